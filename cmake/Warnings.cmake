@@ -1,0 +1,30 @@
+# Applied to every target of our own code.
+function(tremolink_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# One library per subsystem folder, made of every source in it, linked to
+# the libraries named after it.
+function(tremolink_library name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    tremolink_warnings(${name})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+  else()
+    # A subsystem whose sources have not arrived yet.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARGN})
+  endif()
+endfunction()
+
+# One GoogleTest binary per tests/ folder, made of every source in it.
+function(tremolink_test name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  tremolink_warnings(${name})
+  target_link_libraries(${name} PRIVATE ${ARGN} tremolink_test_support GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${name}")
+endfunction()

@@ -1,0 +1,59 @@
+// Record reading, formatting and signal analysis over the shared globals.
+// Its only state is the record file it has open; create one per operation.
+//
+// Members are defined across several source files by theme:
+//   record_reader.cpp, record_older_layout.cpp, kbf_window.cpp   reading
+//   formatting.cpp, analysis_texts.cpp                          texts
+//   spectrum.cpp, filters.cpp, weighting.cpp, regression.cpp     analysis
+#pragma once
+
+#include <wx/file.h>
+#include <wx/string.h>
+
+class ProgressReporter;
+
+class Functions {
+public:
+    // --- Reading record files ---------------------------------------------
+    // Reads the record named by m_FileName (relative to the current
+    // directory); header only unless full. False leaves every recording
+    // global as it was.
+    bool LoadSIStoMEM(bool full);
+    signed char ReadCharFromSIS(int offset);
+    int ReadIntFromSIS(int offset);
+    float ReadFloatFromSIS(int offset);
+    bool TranslateSIS(bool full);
+    // Window startMs..endMs of the loaded long-term KBf record.
+    void LoadKBfWave(unsigned long startMs, unsigned long endMs);
+    // Where LoadKBfWave reports its progress; none by default.
+    static void SetProgressReporter(ProgressReporter* reporter);
+
+    // --- Formatting -------------------------------------------------------
+    wxString GetFormatedDate(int day, int month, int year);
+    wxString GetFormatedTime(int hour, int minute, int second);
+    wxString GetEndTime(int hour, int minute, int second, int day, int month, int year,
+                        int seconds, bool withDate);
+    wxString GetFormatValue(float value, int channel, bool fromRecord, bool withUnit);
+    wxString GetUnitsName(int channel, bool fromRecord);
+    int GetFrequency(int channel);
+    wxString GetTransducerName(int channel, bool whole);
+    wxString GetAxisName(int channel);
+    void GetSISScale(float* peaks, int* scales, int* decimals);
+    void SetAnalisysStrings();
+
+    // --- Analysis ---------------------------------------------------------
+    // In-place radix-2 transform; direction 1 forward, any other inverse.
+    void FFT(int direction, int n, float* re, float* im);
+    void CalcFFT(int start, int count);
+    void IIRFilter();
+    void Derivative(float* peaks);
+    void Integrate(float* peaks);
+    void RMS(float* peaks);
+    // False when the record could not be weighted (nothing written).
+    bool FIRFilter(float* peaks);
+    // False when no law could be fitted to the table.
+    bool CalcRegression();
+
+private:
+    wxFile m_File;
+};

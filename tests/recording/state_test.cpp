@@ -1,0 +1,117 @@
+// The shapes and start values of the shared state that every subsystem relies on.
+#include "recording/state/globals.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <type_traits>
+
+namespace {
+
+template <typename T, std::size_t Rows, std::size_t Cols>
+constexpr bool IsTable(const T (&)[Rows][Cols], std::size_t rows, std::size_t cols)
+{
+    return Rows == rows && Cols == cols;
+}
+
+TEST(SharedState, SampleStoresHaveRowsOfSevenChannels)
+{
+    static_assert(std::is_same_v<decltype(m_Trans), float[65536][7]>);
+    static_assert(std::is_same_v<decltype(m_Math1), float[65536][7]>);
+    static_assert(std::is_same_v<decltype(m_KBTi), float[1024][7]>);
+    static_assert(std::is_same_v<decltype(m_KBTiAll), float[1024][7]>);
+    static_assert(std::is_same_v<decltype(m_FFT_Real), float[65536]>);
+    static_assert(std::is_same_v<decltype(m_FFT_Imag), float[65536]>);
+    static_assert(std::is_same_v<decltype(m_FFTFqSp), float[512][7]>);
+    static_assert(std::is_same_v<decltype(m_FFTEnSp), float[512][7]>);
+    // [sample][channel]: consecutive channels of one sample are adjacent.
+    EXPECT_EQ(&m_Trans[1][0] - &m_Trans[0][0], 7);
+    EXPECT_TRUE(IsTable(m_Math1, 65536, 7));
+}
+
+TEST(SharedState, PerChannelArraysHoldSevenEntries)
+{
+    static_assert(std::is_same_v<decltype(m_SISTransType), int[7]>);
+    static_assert(std::is_same_v<decltype(m_SISTransAxis), int[7]>);
+    static_assert(std::is_same_v<decltype(m_SISNumDecimals), int[7]>);
+    static_assert(std::is_same_v<decltype(m_SISOverRange), bool[7]>);
+    static_assert(std::is_same_v<decltype(m_SISPeak), float[7]>);
+    static_assert(std::is_same_v<decltype(m_SISFreqFFT75), int[7]>);
+    static_assert(std::is_same_v<decltype(m_MATHPeak), float[7]>);
+    static_assert(std::is_same_v<decltype(m_IsChShow), bool[7]>);
+    static_assert(std::is_same_v<decltype(m_SISKBfTm), float[3]>);
+    static_assert(std::is_same_v<decltype(m_Conf_Colors), wxColour[6]>);
+    static_assert(std::is_same_v<decltype(m_IP), int[4]>);
+    static_assert(std::is_same_v<decltype(m_Logo), wxBitmap[3]>);
+    static_assert(std::is_same_v<decltype(m_Ley_Calc), bool[3]>);
+    SUCCEED();
+}
+
+TEST(SharedState, ScalarTypesMatchTheirStoredForm)
+{
+    static_assert(sizeof(int) == 4 && sizeof(float) == 4 && sizeof(bool) == 1);
+    static_assert(std::is_same_v<decltype(m_SISVref), float>);
+    static_assert(std::is_same_v<decltype(m_Scale), float>);
+    static_assert(std::is_same_v<decltype(m_PosCursor), float>);
+    static_assert(std::is_same_v<decltype(m_PosCursorMark1), float>);
+    static_assert(std::is_same_v<decltype(m_ShowStart), int>);
+    static_assert(std::is_same_v<PanelButtonsMask, std::int64_t>);
+    SUCCEED();
+}
+
+TEST(SharedState, PrintTableHasFiveThousandPagesOfTwoInts)
+{
+    static_assert(std::is_same_v<decltype(m_PrinterPageCanvas), PrintPageEntry[5000]>);
+    static_assert(sizeof(PrintPageEntry) == 2 * sizeof(int));
+    SUCCEED();
+}
+
+// Runs before any test writes a global: everything starts empty or zero.
+TEST(SharedState, EverythingStartsEmptyBeforeStartUp)
+{
+    EXPECT_EQ(m_SISNumCh, 0);
+    EXPECT_FALSE(m_SISIsKBfLong || m_SISIsMonitor || m_SISIsKBfShort);
+    EXPECT_EQ(m_Scale, 0.0f);
+    EXPECT_EQ(m_CtrlCanvas, VIEW_NONE);
+    EXPECT_TRUE(m_PanelInfoLine1.IsEmpty());
+    EXPECT_TRUE(m_PanelInfoLine2.IsEmpty());
+    EXPECT_TRUE(m_ASt_Name.IsEmpty());
+    EXPECT_TRUE(m_Dir.empty() && m_FileName.empty() && m_SISNote1.empty());
+    EXPECT_FALSE(m_Conf_Colors[0].IsOk());
+    EXPECT_FALSE(m_Conf_CompanyBmp.IsOk());
+    EXPECT_EQ(m_MainFrame, nullptr);
+    EXPECT_EQ(m_app, nullptr);
+    EXPECT_EQ(canvas, nullptr);
+    EXPECT_EQ(g_printData, nullptr);
+}
+
+TEST(SharedState, EditionFollowsSerialNumberRanges)
+{
+    struct Case {
+        int serial;
+        Edition edition;
+    };
+    const Case cases[] = {
+        {0, EDITION_TREMOLINK},    {-5, EDITION_TREMOLINK},  {2799, EDITION_TREMOLINK},
+        {2800, EDITION_CALVENOR},  {2999, EDITION_CALVENOR}, {3000, EDITION_TREMOLINK},
+        {4999, EDITION_TREMOLINK}, {5000, EDITION_PYRANDEL}, {2147483647, EDITION_PYRANDEL},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EditionOfSerial(c.serial), c.edition) << c.serial;
+}
+
+TEST(SharedState, VelocityChannelsAreTheGeophones)
+{
+    for (int code : {1, 2, 101, 102})
+        EXPECT_TRUE(IsVelocityTransducer(code)) << code;
+    for (int code : {0, 3, 4, 5, 6, 7, 50, 107, -1})
+        EXPECT_FALSE(IsVelocityTransducer(code)) << code;
+}
+
+TEST(SharedState, WeightingCriteriaAreDinAnnexEAndFrench)
+{
+    for (int c = -1; c <= 12; ++c)
+        EXPECT_EQ(IsWeightingCriterion(c), c == 3 || c == 4 || c == 5 || c == 9) << c;
+}
+
+}  // namespace
