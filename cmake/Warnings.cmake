@@ -26,5 +26,7 @@ function(tremolink_test name)
   add_executable(${name} ${sources})
   tremolink_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARGN} tremolink_test_support GTest::gmock GTest::gtest_main)
+  # Where tests find the reference data kept beside them.
+  target_compile_definitions(${name} PRIVATE TREMOLINK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${name}")
 endfunction()

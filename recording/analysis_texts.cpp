@@ -1,0 +1,3 @@
+#include "recording/functions.h"
+
+void Functions::SetAnalisysStrings() {}

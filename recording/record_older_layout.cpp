@@ -1,0 +1,3 @@
+#include "recording/functions.h"
+
+bool Functions::TranslateSIS(bool) { return false; }
