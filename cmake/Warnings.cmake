@@ -30,3 +30,20 @@ function(tremolink_test name)
   target_compile_definitions(${name} PRIVATE TREMOLINK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${name}")
 endfunction()
+
+# A test binary whose tests need a real window (run under a virtual X server).
+# Its main() comes from tests/support unless the folder brings its own
+# (a source defining main, named *_main.cpp).
+function(tremolink_gui_test name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB own_main CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_main.cpp)
+  add_executable(${name} ${sources})
+  tremolink_warnings(${name})
+  if(NOT own_main)
+    target_link_libraries(${name} PRIVATE tremolink_gui_test_main)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARGN} tremolink_test_support tremolink_gui_test_support
+                        GTest::gmock)
+  target_compile_definitions(${name} PRIVATE TREMOLINK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${name};gui")
+endfunction()
