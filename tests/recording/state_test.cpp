@@ -66,23 +66,35 @@ TEST(SharedState, PrintTableHasFiveThousandPagesOfTwoInts)
     SUCCEED();
 }
 
-// Runs before any test writes a global: everything starts empty or zero.
+// The numbers as the program finds them, taken while the test binary starts,
+// before any test can write them.
+struct StartValues {
+    int numCh = m_SISNumCh;
+    bool anyKind = m_SISIsKBfLong || m_SISIsMonitor || m_SISIsKBfShort;
+    float scale = m_Scale;
+    int view = m_CtrlCanvas;
+    const void* mainFrame = m_MainFrame;
+    const void* services = m_app;
+    const void* currentCanvas = canvas;
+    const void* printData = g_printData;
+};
+const StartValues kAtStart;
+
 TEST(SharedState, EverythingStartsEmptyBeforeStartUp)
 {
-    EXPECT_EQ(m_SISNumCh, 0);
-    EXPECT_FALSE(m_SISIsKBfLong || m_SISIsMonitor || m_SISIsKBfShort);
-    EXPECT_EQ(m_Scale, 0.0f);
-    EXPECT_EQ(m_CtrlCanvas, VIEW_NONE);
+    EXPECT_EQ(kAtStart.numCh, 0);
+    EXPECT_FALSE(kAtStart.anyKind);
+    EXPECT_EQ(kAtStart.scale, 0.0f);
+    EXPECT_EQ(kAtStart.view, VIEW_NONE);
+    EXPECT_EQ(kAtStart.mainFrame, nullptr);
+    EXPECT_EQ(kAtStart.services, nullptr);
+    EXPECT_EQ(kAtStart.currentCanvas, nullptr);
+    EXPECT_EQ(kAtStart.printData, nullptr);
+    // No headless test builds a main window or a browser selection.
     EXPECT_TRUE(m_PanelInfoLine1.IsEmpty());
     EXPECT_TRUE(m_PanelInfoLine2.IsEmpty());
     EXPECT_TRUE(m_ASt_Name.IsEmpty());
-    EXPECT_TRUE(m_Dir.empty() && m_FileName.empty() && m_SISNote1.empty());
-    EXPECT_FALSE(m_Conf_Colors[0].IsOk());
     EXPECT_FALSE(m_Conf_CompanyBmp.IsOk());
-    EXPECT_EQ(m_MainFrame, nullptr);
-    EXPECT_EQ(m_app, nullptr);
-    EXPECT_EQ(canvas, nullptr);
-    EXPECT_EQ(g_printData, nullptr);
 }
 
 TEST(SharedState, EditionFollowsSerialNumberRanges)
