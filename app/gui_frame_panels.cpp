@@ -1,0 +1,338 @@
+// The record browser, regression and logger panels.
+#include "app/gui_frame.h"
+#include "app/gui_frame_widgets.h"
+
+#include "resources/browser_pictures.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/calctrl.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/dirctrl.h>
+#include <wx/font.h>
+#include <wx/grid.h>
+#include <wx/panel.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+using namespace gui_frame_widgets;
+
+namespace {
+
+wxPanel* NewHiddenPanel(wxWindow* frame)
+{
+    wxPanel* panel = new wxPanel(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                 wxTAB_TRAVERSAL | wxBORDER_RAISED, wxT("panel"));
+    panel->Hide();
+    return panel;
+}
+
+void FinishPanel(wxPanel* panel, wxSizer* sizer)
+{
+    panel->SetSizer(sizer);
+    panel->Layout();
+    sizer->Fit(panel);
+}
+
+const int kBrowserColumns = 13;
+const int kNoteFilterLength = 32;
+
+wxSpinCtrl* NewSpin(wxWindow* parent, int width, int minimum, int maximum, int value)
+{
+    wxSpinCtrl* spin = new wxSpinCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                      wxSize(width, -1), wxSP_ARROW_KEYS, minimum, maximum, value,
+                                      wxT("wxSpinCtrl"));
+    spin->SetFont(SmallFont());
+    // GTK 3 draws its two step buttons beside the field and cannot squeeze
+    // them into the narrow width: let the control keep the width it needs.
+    const int needed = spin->GetBestSize().GetWidth();
+    if (needed > width)
+        spin->SetInitialSize(wxSize(needed, -1));
+    return spin;
+}
+
+wxStaticText* NewSmallLabel(wxWindow* parent, const wxString& caption)
+{
+    wxStaticText* label = NewLabel(parent, wxID_ANY, caption);
+    label->SetFont(SmallFont());
+    return label;
+}
+
+wxCheckBox* NewSmallCheckBox(wxWindow* parent, const wxString& caption, bool ticked)
+{
+    wxCheckBox* box = NewCheckBox(parent, wxID_ANY, caption, ticked);
+    box->SetFont(SmallFont());
+    return box;
+}
+
+}  // namespace
+
+void GUIFrame::CreateBrowserPanel()
+{
+    m_panelBrowser = NewHiddenPanel(this);
+    wxPanel* panel = m_panelBrowser;
+
+    const wxSize treeSize(250, 400);
+    m_dirCtrl = new wxGenericDirCtrl(panel, wxID_ANY, wxEmptyString, wxDefaultPosition, treeSize,
+                                     wxDIRCTRL_DIR_ONLY | wxDIRCTRL_3D_INTERNAL |
+                                         wxDIRCTRL_SELECT_FIRST | wxBORDER_SUNKEN,
+                                     wxEmptyString, 0, wxT("treeCtrl"));
+    m_dirCtrl->ShowHidden(false);
+    m_dirCtrl->SetMinSize(treeSize);
+    m_dirCtrl->SetMaxSize(treeSize);
+
+    m_buttonDelete = NewPictureButton(panel, ID_BUTTON_DELETE, trash_empty48x48_xpm, nullptr);
+    m_buttonCopy = NewPictureButton(panel, ID_BUTTON_COPY, copy48x48_xpm, nullptr);
+    m_buttonMove = NewPictureButton(panel, ID_BUTTON_MOVE, move48x48_xpm, nullptr);
+    m_buttonBrowserExit = NewPictureButton(panel, ID_BUTTON_BROWSER_EXIT, dialog_cancel48x48_xpm,
+                                           nullptr);
+
+    const wxSize gridSize(-1, 400);
+    m_gridBrowser = new wxGrid(panel, ID_GRID_BROWSER, wxDefaultPosition, gridSize,
+                               wxHSCROLL | wxVSCROLL, wxGridNameStr);
+    m_gridBrowser->CreateGrid(0, kBrowserColumns, wxGrid::wxGridSelectCells);
+    m_gridBrowser->EnableEditing(false);
+    m_gridBrowser->EnableGridLines(true);
+    m_gridBrowser->EnableDragGridSize(false);
+    m_gridBrowser->SetMargins(0, 0);
+    for (int column = 0; column < kBrowserColumns; ++column)
+        m_gridBrowser->SetColSize(column, 80);
+    // The auto-sized widths become the columns' minimum widths.
+    m_gridBrowser->AutoSizeColumns(true);
+    m_gridBrowser->EnableDragColMove(false);
+    m_gridBrowser->EnableDragColSize(true);
+    m_gridBrowser->SetColLabelSize(30);
+    m_gridBrowser->SetColLabelAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
+    m_gridBrowser->EnableDragRowSize(false);
+    m_gridBrowser->SetRowLabelSize(80);
+    m_gridBrowser->SetRowLabelAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
+    m_gridBrowser->SetLabelFont(wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
+                                       wxFONTWEIGHT_NORMAL, false, wxEmptyString));
+    m_gridBrowser->SetDefaultCellAlignment(wxALIGN_LEFT, wxALIGN_TOP);
+    m_gridBrowser->SetMinSize(gridSize);
+    m_gridBrowser->SetMaxSize(gridSize);
+
+    const wxSize wideButton(150, -1);
+    m_buttonShowAll = NewButton(panel, ID_BUTTON_SHOW_ALL, wxT("---ShowAll---"));
+    m_buttonShowAll->SetMinSize(wideButton);
+    m_buttonShowSelected = NewButton(panel, ID_BUTTON_SHOW_SELECTED, wxT("ShowSelected"));
+    m_buttonShowSelected->SetMinSize(wideButton);
+    m_buttonPrintSelection = NewButton(panel, ID_BUTTON_PRINT_SELECTION,
+                                       wxT("--PrintSelection--"));
+    m_buttonPrintSelection->SetMinSize(wideButton);
+
+    m_buttonApplyFilter = NewPictureButton(panel, ID_BUTTON_APPLY_FILTER, view_filter48x48_xpm,
+                                           nullptr);
+    m_checkFilterDate = NewCheckBox(panel, ID_CHECK_FILTER_DATE,
+                                    wxT("TextDate----------------------"), false);
+    m_comboFilterMonth = new wxComboBox(panel, ID_COMBO_FILTER_MONTH, wxT("Combo!"),
+                                        wxDefaultPosition, wideButton, 0, nullptr, 0,
+                                        wxDefaultValidator, wxT("comboBox"));
+    m_checkFilterNote1 = NewCheckBox(panel, ID_CHECK_FILTER_NOTE1, wxT("TextNote1"), false);
+    m_textFilterNote1 = NewTextField(panel, ID_TEXT_FILTER_NOTE1, wxEmptyString, 150);
+    m_textFilterNote1->SetMaxLength(kNoteFilterLength);
+    m_checkFilterNote2 = NewCheckBox(panel, ID_CHECK_FILTER_NOTE2, wxT("TextNote2"), false);
+    m_textFilterNote2 = NewTextField(panel, ID_TEXT_FILTER_NOTE2, wxEmptyString, 150);
+    m_textFilterNote2->SetMaxLength(kNoteFilterLength);
+    m_checkFilterSerial = NewCheckBox(panel, ID_CHECK_FILTER_SERIAL, wxT("TextNote3"), false);
+    m_textFilterSerial = NewTextField(panel, ID_TEXT_FILTER_SERIAL, wxEmptyString, 150);
+
+    // An invalid date opens the calendar on today.
+    m_calendar = new wxCalendarCtrl(panel, wxID_ANY, wxDefaultDateTime, wxDefaultPosition,
+                                    wxDefaultSize,
+                                    wxCAL_SHOW_HOLIDAYS | wxCAL_SEQUENTIAL_MONTH_SELECTION |
+                                        wxBORDER_SUNKEN,
+                                    wxT("CalendarCtrl"));
+    m_calendar->SetFont(wxFont(wxNORMAL_FONT->GetPointSize(), wxFONTFAMILY_DEFAULT,
+                               wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, wxEmptyString));
+
+    // Left: the folder tree over delete, copy and move, exit under copy.
+    wxFlexGridSizer* fileButtons = NewFlexGrid(2, 3);
+    AddControl(fileButtons, m_buttonDelete);
+    AddControl(fileButtons, m_buttonCopy);
+    AddControl(fileButtons, m_buttonMove);
+    fileButtons->Add(0, 0, 1, wxEXPAND, 5);
+    fileButtons->Add(m_buttonBrowserExit, 0, wxALIGN_CENTER | wxALL, 5);
+
+    wxFlexGridSizer* leftColumn = NewFlexGrid(2, 1);
+    leftColumn->Add(m_dirCtrl, 1, wxEXPAND | wxALL, 5);
+    leftColumn->Add(fileButtons, 0, wxALIGN_CENTER, 5);
+
+    // Right: the table over the wide buttons, the filters and the calendar.
+    wxFlexGridSizer* gridHolder = NewFlexGrid(2, 2);
+    AddControl(gridHolder, m_gridBrowser);
+
+    wxFlexGridSizer* buttonColumn = NewFlexGrid(0, 1);
+    buttonColumn->Add(0, 0, 1, wxEXPAND | wxLEFT | wxRIGHT, 5);
+    AddControl(buttonColumn, m_buttonShowAll);
+    AddControl(buttonColumn, m_buttonShowSelected);
+    AddControl(buttonColumn, m_buttonPrintSelection);
+
+    wxFlexGridSizer* filterButtonHolder = NewFlexGrid(2, 2);
+    AddControl(filterButtonHolder, m_buttonApplyFilter);
+
+    wxFlexGridSizer* filterFields = NewFlexGrid(0, 2);
+    for (wxWindow* control : {static_cast<wxWindow*>(m_checkFilterDate),
+                              static_cast<wxWindow*>(m_comboFilterMonth),
+                              static_cast<wxWindow*>(m_checkFilterNote1),
+                              static_cast<wxWindow*>(m_textFilterNote1),
+                              static_cast<wxWindow*>(m_checkFilterNote2),
+                              static_cast<wxWindow*>(m_textFilterNote2),
+                              static_cast<wxWindow*>(m_checkFilterSerial),
+                              static_cast<wxWindow*>(m_textFilterSerial)})
+        AddControl(filterFields, control);
+
+    wxFlexGridSizer* calendarHolder = NewFlexGrid(2, 2);
+    AddControl(calendarHolder, m_calendar);
+
+    wxFlexGridSizer* filterRow = NewFlexGrid(2, 4);
+    filterRow->Add(filterButtonHolder, 1, wxEXPAND, 5);
+    filterRow->Add(filterFields, 1, wxEXPAND, 5);
+    filterRow->Add(calendarHolder, 1, wxEXPAND, 5);
+
+    wxFlexGridSizer* filterHolder = NewFlexGrid(1, 2);
+    filterHolder->Add(filterRow, 1, wxEXPAND, 5);
+
+    wxFlexGridSizer* lowerStrip = NewFlexGrid(1, 2);
+    // Expanding already fills the cell; the toolkit refuses centring on top of it.
+    lowerStrip->Add(buttonColumn, 1, wxEXPAND, 5);
+    lowerStrip->Add(filterHolder, 1, wxEXPAND, 5);
+
+    wxFlexGridSizer* rightColumn = NewFlexGrid(2, 1);
+    rightColumn->Add(gridHolder, 1, wxEXPAND, 5);
+    rightColumn->Add(lowerStrip, 1, wxEXPAND, 5);
+
+    wxFlexGridSizer* panelSizer = NewFlexGrid(2, 2);
+    panelSizer->Add(leftColumn, 1, wxEXPAND, 5);
+    panelSizer->Add(rightColumn, 1, wxEXPAND, 5);
+
+    FinishPanel(panel, panelSizer);
+}
+
+void GUIFrame::CreateRegressionPanel()
+{
+    m_panelRegression = NewHiddenPanel(this);
+    wxPanel* panel = m_panelRegression;
+
+    m_lineRegression1 = NewLine(panel);
+    m_labelRegressionTitle = NewLabel(panel, wxID_ANY, wxT("Ley de Amortig-----"));
+    m_lineRegression2 = NewLine(panel);
+    m_labelAxisV = NewSmallLabel(panel, wxT("Vertical-----"));
+    m_checkCalcV = NewSmallCheckBox(panel, wxT("Check Me!"), true);
+    m_checkShowV = NewSmallCheckBox(panel, wxT("Check Me!"), true);
+    m_labelAxisL = NewSmallLabel(panel, wxT("Longitudinal---"));
+    m_checkCalcL = NewSmallCheckBox(panel, wxT("Check Me!"), true);
+    m_checkShowL = NewSmallCheckBox(panel, wxT("Check Me!"), true);
+    m_labelAxisT = NewSmallLabel(panel, wxT("Transversal--"));
+    m_checkCalcT = NewSmallCheckBox(panel, wxT("Check Me!"), true);
+    m_checkShowT = NewSmallCheckBox(panel, wxT("Check Me!"), true);
+    m_lineRegression3 = NewLine(panel);
+    m_labelRangeTitle = NewSmallLabel(panel, wxT("Intervalo carga/distancia-----"));
+    m_labelMinD = NewSmallLabel(panel, wxT("D. min---"));
+    m_spinMinD = NewSpin(panel, 80, 1, 1000, 1);
+    m_labelMaxD = NewSmallLabel(panel, wxT("D. Max---"));
+    m_spinMaxD = NewSpin(panel, 80, 2, 10000, 100);
+    m_checkForceAB = NewSmallCheckBox(panel, wxT("Force Alfa/Beta"), false);
+    m_textAB = new wxTextCtrl(panel, ID_TEXT_AB, wxT("-0.50"), wxDefaultPosition, wxDefaultSize,
+                              0, wxDefaultValidator, wxT("text"));
+    m_textAB->SetFont(SmallFont());
+    m_lineRegression4 = NewLine(panel);
+    m_labelConfidence = NewSmallLabel(panel, wxT("%Recta seguridad"));
+    m_spinConfidence = NewSpin(panel, 60, 50, 100, 95);
+    m_labelPercent = NewSmallLabel(panel, wxT("%    "));
+    m_labelVelocity = NewSmallLabel(panel, wxT("Velocidad:---"));
+    m_textVelocity = NewTextField(panel, wxID_ANY, wxT("10"), 60);
+    m_textVelocity->SetFont(SmallFont());
+    m_lineRegression5 = NewLine(panel);
+    m_buttonLeyData = NewButton(panel, wxID_ANY, wxT("Data------"));
+    m_buttonLeyData->SetFont(SmallFont());
+    m_buttonLeyData->SetMinSize(wxSize(120, -1));
+    m_buttonLeyCalc = NewButton(panel, wxID_ANY, wxT("Calcular Ley-----"));
+    m_buttonLeyCalc->SetFont(SmallFont());
+    m_buttonLeyCalc->SetMinSize(wxSize(120, -1));
+
+    // Per axis: its label, the fit box, a gap, the show box.
+    wxFlexGridSizer* axisGrid = NewFlexGrid(3, 4);
+    const struct {
+        wxStaticText* label;
+        wxCheckBox* calc;
+        wxCheckBox* show;
+    } axes[] = {{m_labelAxisV, m_checkCalcV, m_checkShowV},
+                {m_labelAxisL, m_checkCalcL, m_checkShowL},
+                {m_labelAxisT, m_checkCalcT, m_checkShowT}};
+    for (const auto& axis : axes) {
+        axisGrid->Add(axis.label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        AddControl(axisGrid, axis.calc);
+        axisGrid->Add(20, 20, 1, wxEXPAND, 5);
+        AddControl(axisGrid, axis.show);
+    }
+
+    // Three columns: minimum, maximum, forced ratio, and a row holding only
+    // the trailing spacer.
+    wxFlexGridSizer* rangeGrid = NewFlexGrid(0, 3);
+    rangeGrid->Add(m_labelMinD, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    AddControl(rangeGrid, m_spinMinD);
+    rangeGrid->Add(15, 15, 1, wxEXPAND, 5);
+    rangeGrid->Add(m_labelMaxD, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    AddControl(rangeGrid, m_spinMaxD);
+    rangeGrid->Add(0, 0, 1, wxEXPAND, 5);
+    rangeGrid->Add(m_checkForceAB, 0, wxALIGN_RIGHT | wxALL, 5);
+    AddControl(rangeGrid, m_textAB);
+    rangeGrid->Add(0, 0, 1, wxEXPAND, 5);
+    rangeGrid->Add(0, 0, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
+
+    wxFlexGridSizer* confidenceRow = NewFlexGrid(1, 5);
+    for (wxWindow* control : {static_cast<wxWindow*>(m_labelConfidence),
+                              static_cast<wxWindow*>(m_spinConfidence),
+                              static_cast<wxWindow*>(m_labelPercent),
+                              static_cast<wxWindow*>(m_labelVelocity),
+                              static_cast<wxWindow*>(m_textVelocity)})
+        confidenceRow->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    wxBoxSizer* buttonRow = new wxBoxSizer(wxHORIZONTAL);
+    // Expanding fills the row's height; the toolkit refuses centring on top of it.
+    buttonRow->Add(m_buttonLeyData, 0, wxEXPAND | wxALL, 5);
+    buttonRow->Add(m_buttonLeyCalc, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    // One column, one item per row.
+    wxFlexGridSizer* panelSizer = NewFlexGrid(0, 1);
+    panelSizer->Add(5, 5, 1, wxEXPAND, 5);
+    panelSizer->Add(m_lineRegression1, 0, wxEXPAND | wxALL, 5);
+    panelSizer->Add(m_labelRegressionTitle, 0, wxALIGN_CENTER | wxALL, 5);
+    panelSizer->Add(m_lineRegression2, 0, wxEXPAND | wxALL, 5);
+    panelSizer->Add(5, 5, 1, wxEXPAND, 5);
+    panelSizer->Add(axisGrid, 0, wxALIGN_CENTER, 5);
+    panelSizer->Add(5, 5, 1, wxEXPAND, 5);
+    panelSizer->Add(m_lineRegression3, 0, wxEXPAND | wxALL, 5);
+    panelSizer->Add(m_labelRangeTitle, 0, wxALIGN_CENTER | wxALL, 10);
+    panelSizer->Add(rangeGrid, 0, wxALIGN_CENTER, 5);
+    panelSizer->Add(m_lineRegression4, 0, wxEXPAND | wxALL, 5);
+    panelSizer->Add(confidenceRow, 0, wxALIGN_CENTER, 5);
+    panelSizer->Add(m_lineRegression5, 0, wxEXPAND | wxALL, 5);
+    panelSizer->Add(5, 5, 1, wxEXPAND, 5);
+    panelSizer->Add(buttonRow, 0, wxALIGN_CENTER, 5);
+
+    FinishPanel(panel, panelSizer);
+}
+
+void GUIFrame::CreateLoggerPanel()
+{
+    m_panelLogger = NewHiddenPanel(this);
+
+    // Both border flags are set; the toolkit picks one.
+    m_textLogger = new wxTextCtrl(m_panelLogger, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                  wxDefaultSize,
+                                  wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH | wxHSCROLL |
+                                      wxVSCROLL | wxBORDER_RAISED | wxBORDER_SUNKEN |
+                                      wxFULL_REPAINT_ON_RESIZE,
+                                  wxDefaultValidator, wxT("text"));
+
+    wxFlexGridSizer* panelSizer = NewFlexGrid(2, 2);
+    AddControl(panelSizer, m_textLogger);
+    FinishPanel(m_panelLogger, panelSizer);
+}

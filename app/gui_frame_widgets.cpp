@@ -1,0 +1,85 @@
+#include "app/gui_frame_widgets.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/font.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace gui_frame_widgets {
+
+wxFont TitleFont()
+{
+    return wxFont(wxNORMAL_FONT->GetPointSize(), wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL,
+                  wxFONTWEIGHT_BOLD, false, wxEmptyString);
+}
+
+wxFont SmallFont()
+{
+    return wxFont(8, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                  wxEmptyString);
+}
+
+wxBitmapButton* NewPictureButton(wxWindow* parent, int id, const char* const* picture,
+                                 const char* const* disabledPicture)
+{
+    wxBitmapButton* button =
+        new wxBitmapButton(parent, id, wxBitmap(picture), wxDefaultPosition, wxDefaultSize,
+                           wxBU_AUTODRAW, wxDefaultValidator, wxT("button"));
+    if (disabledPicture != nullptr)
+        button->SetBitmapDisabled(wxBitmap(disabledPicture));
+    return button;
+}
+
+wxButton* NewButton(wxWindow* parent, int id, const wxString& caption)
+{
+    return new wxButton(parent, id, caption, wxDefaultPosition, wxDefaultSize, 0,
+                        wxDefaultValidator, wxT("button"));
+}
+
+wxCheckBox* NewCheckBox(wxWindow* parent, int id, const wxString& caption, bool ticked)
+{
+    wxCheckBox* box = new wxCheckBox(parent, id, caption, wxDefaultPosition, wxDefaultSize, 0,
+                                     wxDefaultValidator, wxT("check"));
+    box->SetValue(ticked);
+    return box;
+}
+
+wxStaticText* NewLabel(wxWindow* parent, int id, const wxString& caption)
+{
+    wxStaticText* label = new wxStaticText(parent, id, caption, wxDefaultPosition, wxDefaultSize,
+                                           0, wxT("staticText"));
+    label->Wrap(-1);
+    return label;
+}
+
+wxStaticLine* NewLine(wxWindow* parent)
+{
+    return new wxStaticLine(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL,
+                            wxT("staticLine"));
+}
+
+wxTextCtrl* NewTextField(wxWindow* parent, int id, const wxString& value, int width)
+{
+    return new wxTextCtrl(parent, id, value, wxDefaultPosition, wxSize(width, -1), 0,
+                          wxDefaultValidator, wxT("text"));
+}
+
+wxFlexGridSizer* NewFlexGrid(int rows, int columns)
+{
+    wxFlexGridSizer* sizer = new wxFlexGridSizer(rows, columns, 0, 0);
+    sizer->SetFlexibleDirection(wxBOTH);
+    sizer->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+    return sizer;
+}
+
+void AddControl(wxSizer* sizer, wxWindow* control)
+{
+    sizer->Add(control, 0, wxALL, 5);
+}
+
+}  // namespace gui_frame_widgets
