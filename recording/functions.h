@@ -55,5 +55,14 @@ public:
     bool CalcRegression();
 
 private:
+    // The current layout, from a header already read; samples and rows
+    // after that from the open file.
+    bool LoadCurrentLayout(const unsigned char* header, size_t size, bool full);
+    // The window of a long-term KBf record of `seconds` into the sample
+    // stores, from a file opened for the purpose. False, with nothing
+    // written, when the file cannot hold the record.
+    static bool ReadKBfWindow(const wxString& fileName, int seconds, unsigned long startMs,
+                              unsigned long endMs);
+
     wxFile m_File;
 };

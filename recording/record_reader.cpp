@@ -1,6 +1,250 @@
+// Reading a record file of the current layout, and the entry point that
+// chooses the layout. The whole header is read at once and checked before
+// any global changes: a refused file leaves the record on screen untouched.
 #include "recording/functions.h"
 
-bool Functions::LoadSIStoMEM(bool) { return false; }
-signed char Functions::ReadCharFromSIS(int) { return 0; }
-int Functions::ReadIntFromSIS(int) { return 0; }
-float Functions::ReadFloatFromSIS(int) { return 0; }
+#include "recording/check_value.h"
+#include "recording/record_io.h"
+#include "recording/record_layout.h"
+#include "recording/record_snapshot.h"
+#include "recording/state/recording_globals.h"
+#include "recording/state/window_globals.h"
+
+#include <wx/log.h>
+
+#include <cstdint>
+
+namespace {
+
+namespace layout = record_layout;
+namespace cur = record_layout::current;
+
+// Enough for the header of either layout.
+constexpr std::size_t kHeaderReadSize = 1024;
+
+// A monitor record's length is a float; past this it would hold more rows
+// than the store.
+constexpr float kMonitorLengthLimit = 2.0f * kMaxSamples + 2.0f;
+
+wxString NoteAt(const unsigned char* header, std::size_t offset)
+{
+    std::size_t length = 0;
+    while (length < cur::kNoteSize && header[offset + length] != 0)
+        ++length;
+    // Bytes that are not UTF-8 read as an empty note.
+    return wxString::FromUTF8(reinterpret_cast<const char*>(header + offset), length);
+}
+
+bool IsFlag(const unsigned char* header, std::size_t offset)
+{
+    return header[offset] != 0;
+}
+
+// Every field of the header, in the order it is laid out, into the snapshot.
+void ReadHeaderFields(const unsigned char* h, int typeByte, RecordSnapshot* s)
+{
+    const int kind = layout::Int8At(h, cur::kKind);
+    s->isKBfLong = kind == cur::kKindKBfLong;
+    s->isMonitor = kind == cur::kKindMonitor;
+    s->isKBfShort = false;
+
+    s->day = layout::Int8At(h, cur::kDay);
+    s->month = layout::Int8At(h, cur::kDay + 1);
+    s->year = layout::Int8At(h, cur::kDay + 2) + 2000;
+    s->hour = layout::Int8At(h, cur::kDay + 3);
+    s->minute = layout::Int8At(h, cur::kDay + 4);
+    s->second = layout::Int8At(h, cur::kDay + 5);
+    s->calDay = layout::Int8At(h, cur::kCalDay);
+    s->calMonth = layout::Int8At(h, cur::kCalDay + 1);
+    s->calYear = layout::Int8At(h, cur::kCalDay + 2);
+    s->serialNum = layout::Int16At(h, cur::kSerial);
+    s->typeEquip = typeByte;
+
+    s->note1 = NoteAt(h, cur::kNote1);
+    s->note2 = NoteAt(h, cur::kNote2);
+    s->notePost = NoteAt(h, cur::kNotePost);
+
+    const int count = s->numCh;
+    for (int ch = 0; ch < count; ++ch)
+        s->numDecimals[ch] = layout::Int8At(h, cur::kDecimals + ch);
+    s->trgMode = layout::Int8At(h, cur::kTriggerMode);
+    s->recMode = layout::Int8At(h, cur::kRecordMode);
+
+    s->time = layout::Int16At(h, cur::kEventLength);
+    s->preTrg = layout::Int16At(h, cur::kPreTrigger);
+    s->sps = layout::Int16At(h, cur::kRate);
+    s->vref = layout::Float32At(h, cur::kReference);
+
+    for (int ch = 0; ch < kMaxChannels; ++ch)
+        s->trgLevel[ch] = layout::Float32At(h, cur::kTriggerLevels + 4 * ch);
+    for (int ch = 0; ch < count; ++ch) {
+        s->isTrgUsed[ch] = IsFlag(h, cur::kTriggerUsed + ch);
+        s->transType[ch] = layout::Int8At(h, cur::kTransducerTypes + ch);
+        s->transAxis[ch] = layout::Int8At(h, cur::kAxes + ch);
+        s->overRange[ch] = IsFlag(h, cur::kOverRange + ch);
+        s->geoTest[ch] = IsFlag(h, cur::kSelfTest + ch);
+    }
+    for (int ch = 0; ch < kMaxChannels; ++ch) {
+        s->trSens[ch] = layout::Float32At(h, cur::kSensitivities + 4 * ch);
+        s->freqZC[ch] = layout::Int16At(h, cur::kZeroCrossing + 2 * ch);
+    }
+    for (int ch = 0; ch < count; ++ch) {
+        s->freqFFTPk[ch] = layout::Int16At(h, cur::kFreqPeak + 2 * ch);
+        s->freqFFT25[ch] = layout::Int16At(h, cur::kFreq25 + 2 * ch);
+        s->freqFFT50[ch] = layout::Int16At(h, cur::kFreq50 + 2 * ch);
+        s->freqFFT75[ch] = layout::Int16At(h, cur::kFreq75 + 2 * ch);
+    }
+    for (int ch = 0; ch < kMaxChannels; ++ch)
+        s->peak[ch] = layout::Float32At(h, cur::kPeaks + 4 * ch);
+    s->vSum1 = layout::Float32At(h, cur::kVectorSum1);
+    s->vSum2 = layout::Float32At(h, cur::kVectorSum2);
+    s->vTime1 = layout::Float32At(h, cur::kVectorTime1);
+    s->vTime2 = layout::Float32At(h, cur::kVectorTime2);
+}
+
+// Channel 4 of a KB-weighted transducer marks the KBf(t) curves of channels
+// 1-3 recorded beside them; the record shows as three channels.
+void ApplyKBfShortRule()
+{
+    if (m_SISNumCh > cur::kKBfShortChannel && m_SISTransType[cur::kKBfShortChannel] == TRANS_KB_WEIGHTED) {
+        m_SISNumCh = 3;
+        m_SISVSum2 = -1;
+        m_SISIsKBfShort = true;
+    }
+}
+
+}  // namespace
+
+bool Functions::LoadSIStoMEM(bool full)
+{
+    wxLogNull quiet;   // the reader answers true or false, never a message
+    if (!m_File.Open(m_FileName, wxFile::read))
+        return false;
+    unsigned char header[kHeaderReadSize];
+    const std::size_t size = ReadUpTo(m_File, 0, header, sizeof header);
+    bool loaded = false;
+    if (size > layout::kTypeByte) {
+        const int typeByte = layout::Int8At(header, layout::kTypeByte);
+        if (typeByte >= EQUIP_FIRST_CURRENT_LAYOUT)
+            loaded = LoadCurrentLayout(header, size, full);
+        else if (typeByte != EQUIP_NOT_A_RECORD)
+            loaded = TranslateSIS(full);
+    }
+    m_File.Close();
+    if (loaded)
+        m_LastSerialNum = m_SISSerialNum;
+    return loaded;
+}
+
+bool Functions::LoadCurrentLayout(const unsigned char* header, size_t size, bool full)
+{
+    if (size < cur::kHeaderSize || !check_value::CurrentLayoutMatches(header, size, m_FileName))
+        return false;
+    const int count = layout::Int8At(header, cur::kChannelCount);
+    if (count < 1 || count > kMaxChannels)
+        return false;
+
+    RecordSnapshot s = CaptureRecordGlobals();
+    s.numCh = count;
+    ReadHeaderFields(header, layout::Int8At(header, layout::kTypeByte), &s);
+    if (s.sps <= 0)
+        return false;
+    const wxFileOffset fileLength = m_File.Length();
+
+    if (s.isKBfLong) {
+        s.time = layout::Int16At(header, cur::kLength);
+        const int blocks = (s.time + cur::kKBfBlockSeconds - 1) / cur::kKBfBlockSeconds;
+        if (s.time <= 0 || blocks > cur::kKBfTableBlocks)
+            return false;
+        const wxFileOffset dataEnd = static_cast<wxFileOffset>(cur::kKBfRows) +
+                                     static_cast<wxFileOffset>(cur::kKBfRowSize) * cur::kKBfRowsPerSecond * s.time;
+        if (fileLength < dataEnd)
+            return false;
+        unsigned char kbfTm[12];
+        if (!ReadExactly(m_File, cur::kKBfTm, kbfTm, sizeof kbfTm))
+            return false;
+        for (int i = 0; i < 3; ++i)
+            s.kbfTm[i] = layout::Float32At(kbfTm, 4 * i);
+        s.numCh = 3;
+        for (int ch = 0; ch < 3; ++ch) {
+            s.numDecimals[ch + 3] = s.numDecimals[ch];
+            s.transType[ch + 3] = s.transType[ch];
+        }
+        if (full) {
+            const unsigned long wholeMs = static_cast<unsigned long>(blocks) * cur::kKBfBlockSeconds * 1000UL;
+            if (!ReadKBfWindow(m_FileName, s.time, 0, wholeMs))
+                return false;
+            for (int ch = 3; ch < 6; ++ch)
+                s.transType[ch] = TRANS_KB_WEIGHTED;
+            CommitRecordGlobals(s);
+            return true;
+        }
+        CommitRecordGlobals(s);
+        ApplyKBfShortRule();
+        return true;
+    }
+
+    if (s.isMonitor) {
+        const float length = layout::Float32At(header, cur::kLength);
+        // Also refuses a length that is not a number.
+        if (!(length >= 1.0f && length < kMonitorLengthLimit))
+            return false;
+        s.time = static_cast<int>(length);
+        const int rows = s.time / 2;
+        if (rows > kMaxSamples)
+            return false;
+        if (fileLength < static_cast<wxFileOffset>(cur::kMonitorData) + 4LL * count * rows)
+            return false;
+        if (!ReadFloatRows(m_File, cur::kMonitorData, rows, count))
+            return false;
+        CommitRecordGlobals(s);
+        ApplyKBfShortRule();
+        return true;
+    }
+
+    if (s.time <= 0)
+        return false;
+    const int samples = s.sps * s.time;   // both are int16: no overflow
+    if (samples > kMaxSamples)
+        return false;
+    if (fileLength < static_cast<wxFileOffset>(cur::kEventData) + 4LL * count * samples)
+        return false;
+    if (full) {
+        for (int ch = 0; ch < count; ++ch) {
+            ChannelPeak peak;
+            const wxFileOffset offset = static_cast<wxFileOffset>(cur::kEventData) + 4LL * ch * samples;
+            if (!ReadFloatColumn(m_File, offset, samples, ch, &peak))
+                return false;
+            s.pkTime[ch] = PeakTimeMs(peak.index, s.sps);
+        }
+    }
+    CommitRecordGlobals(s);
+    if (full)
+        CalcFFT(0, samples);
+    ApplyKBfShortRule();
+    return true;
+}
+
+signed char Functions::ReadCharFromSIS(int offset)
+{
+    unsigned char byte[1];
+    if (offset < 0 || !ReadExactly(m_File, offset, byte, sizeof byte))
+        return 0;
+    return layout::Int8At(byte, 0);
+}
+
+int Functions::ReadIntFromSIS(int offset)
+{
+    unsigned char bytes[2];
+    if (offset < 0 || !ReadExactly(m_File, offset, bytes, sizeof bytes))
+        return 0;
+    return layout::Int16At(bytes, 0);
+}
+
+float Functions::ReadFloatFromSIS(int offset)
+{
+    unsigned char bytes[4];
+    if (offset < 0 || !ReadExactly(m_File, offset, bytes, sizeof bytes))
+        return 0;
+    return layout::Float32At(bytes, 0);
+}

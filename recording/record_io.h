@@ -1,0 +1,30 @@
+// Reading the parts of a record file in large blocks: whole reads at an
+// offset, and the data areas decoded straight into the sample store.
+#pragma once
+
+#include <wx/file.h>
+
+#include <cstddef>
+
+// All size bytes at offset, or false.
+bool ReadExactly(wxFile& file, wxFileOffset offset, void* buffer, std::size_t size);
+// Up to size bytes at offset; fewer at the end of the file, 0 on an error.
+std::size_t ReadUpTo(wxFile& file, wxFileOffset offset, void* buffer, std::size_t size);
+
+// The first sample of a channel's largest magnitude.
+struct ChannelPeak {
+    float magnitude = 0;
+    int index = 0;
+};
+
+// Time of a sample from the record start, ms.
+float PeakTimeMs(int sample, int sps);
+
+// count float32 values at offset into column `column` of m_Trans, rows 0 on.
+bool ReadFloatColumn(wxFile& file, wxFileOffset offset, int count, int column, ChannelPeak* peak);
+// count int16 values at offset, each times scale, into column `column` of
+// m_Trans; the peak is that of the values as stored.
+bool ReadInt16Column(wxFile& file, wxFileOffset offset, int count, int column, float scale,
+                     ChannelPeak* peak);
+// rows of `columns` float32 values, row after row, into m_Trans rows 0 on.
+bool ReadFloatRows(wxFile& file, wxFileOffset offset, int rows, int columns);

@@ -1,0 +1,226 @@
+// Record reading against a plain sequential read of the same bytes: a full
+// load of the largest event record, a header-only scan of a folder of 1000
+// records, and the whole-record window of the longest long-term KBf record.
+// The records are made by the test writer in a temporary folder that is
+// removed at the end; the 400 MB record only when its benchmark runs.
+#include "recording/functions.h"
+#include "recording/state/recording_globals.h"
+#include "recording/state/window_globals.h"
+#include "tools/sis_writer/sis_writer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kPlainBlock = 1 << 20;
+constexpr std::size_t kHeaderBytes = 1024;
+constexpr int kFolderRecords = 1000;
+constexpr int kLongestSeconds = 32767;
+
+fs::path g_folder;
+
+std::string Path(const std::string& name)
+{
+    return (g_folder / name).string();
+}
+
+void WriteOrDie(const sistest::RecordSpec& spec, const std::string& name, bool stream = false)
+{
+    const bool ok = stream ? sistest::StreamRecord(spec, Path(name)) : sistest::WriteRecord(spec, Path(name));
+    if (!ok) {
+        std::fprintf(stderr, "could not write %s\n", name.c_str());
+        std::exit(1);
+    }
+}
+
+// Reads `bytes` bytes from offset in blocks of kPlainBlock.
+std::size_t PlainRead(const std::string& path, long offset, std::size_t bytes, std::vector<char>& buffer)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return 0;
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    std::fseek(file, offset, SEEK_SET);
+    std::size_t total = 0;
+    while (total < bytes) {
+        const std::size_t want = bytes - total < buffer.size() ? bytes - total : buffer.size();
+        const std::size_t got = std::fread(buffer.data(), 1, want, file);
+        if (got == 0)
+            break;
+        total += got;
+    }
+    std::fclose(file);
+    benchmark::DoNotOptimize(buffer.data());
+    return total;
+}
+
+// --- Full load of a 7-channel, 65536-sample event record, spectrum included.
+
+const std::string kEventName = "00000E01.sis";
+
+void EnsureEventRecord()
+{
+    static const bool written = [] {
+        WriteOrDie(sistest::MakeEventRecord(7, 16384, 4), kEventName);
+        return true;
+    }();
+    (void)written;
+}
+
+void BM_EventFullLoad(benchmark::State& state)
+{
+    EnsureEventRecord();
+    m_FileName = kEventName;
+    for (auto _ : state) {
+        Functions functions;
+        if (!functions.LoadSIStoMEM(true))
+            state.SkipWithError("record refused");
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(Path(kEventName))));
+}
+
+void BM_EventPlainRead(benchmark::State& state)
+{
+    EnsureEventRecord();
+    const std::size_t size = fs::file_size(Path(kEventName));
+    std::vector<char> buffer(kPlainBlock);
+    for (auto _ : state)
+        PlainRead(Path(kEventName), 0, size, buffer);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
+}
+
+// --- Header-only scan of a folder of 1000 records, nine in ten of the
+// current layout, one in ten of the older one.
+
+std::vector<std::string>& FolderNames()
+{
+    static std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (int i = 0; i < kFolderRecords; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "%08X.sis", 0x1000 + i);
+            sistest::RecordSpec spec = i % 10 == 9 ? sistest::MakeOlderLayoutRecord(3, 1000, 2)
+                                                   : sistest::MakeEventRecord(3 + i % 5, 1024, 2);
+            spec.serialNumber = 1000 + i;
+            WriteOrDie(spec, name);
+            list.push_back(name);
+        }
+        return list;
+    }();
+    return names;
+}
+
+void BM_FolderHeaderScan(benchmark::State& state)
+{
+    const std::vector<std::string>& names = FolderNames();
+    std::vector<wxString> wxNames(names.begin(), names.end());
+    for (auto _ : state) {
+        int loaded = 0;
+        for (const wxString& name : wxNames) {
+            m_FileName = name;
+            Functions functions;
+            loaded += functions.LoadSIStoMEM(false) ? 1 : 0;
+        }
+        if (loaded != kFolderRecords)
+            state.SkipWithError("a record was refused");
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kFolderRecords * kHeaderBytes));
+    state.counters["records/s"] =
+        benchmark::Counter(static_cast<double>(kFolderRecords), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_FolderHeaderPlainRead(benchmark::State& state)
+{
+    const std::vector<std::string>& names = FolderNames();
+    std::vector<std::string> paths;
+    for (const std::string& name : names)
+        paths.push_back(Path(name));
+    std::vector<char> buffer(kHeaderBytes);
+    for (auto _ : state)
+        for (const std::string& path : paths)
+            PlainRead(path, 0, kHeaderBytes, buffer);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kFolderRecords * kHeaderBytes));
+    state.counters["records/s"] =
+        benchmark::Counter(static_cast<double>(kFolderRecords), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// --- The whole-record window of the longest long-term KBf record, 32767 s.
+
+const std::string kLongName = "0000L7FF.sis";
+constexpr long kLongRows = 8192;
+constexpr std::size_t kLongDataBytes = 12288ULL * kLongestSeconds;
+
+void EnsureLongRecord()
+{
+    static const bool written = [] {
+        sistest::RecordSpec spec = sistest::MakeKBfLongRecord(kLongestSeconds);
+        // Plain noise rows: the writer's trains of bursts would take minutes.
+        for (int c = 0; c < 3; ++c)
+            spec.channels[c].signal = sistest::Noise(0.5, 900 + c);
+        WriteOrDie(spec, kLongName, true);
+        return true;
+    }();
+    (void)written;
+}
+
+void BM_LongTermWholeWindow(benchmark::State& state)
+{
+    EnsureLongRecord();
+    m_FileName = kLongName;
+    Functions header;
+    if (!header.LoadSIStoMEM(false)) {
+        state.SkipWithError("record refused");
+        return;
+    }
+    const unsigned long wholeMs = (kLongestSeconds + 29UL) / 30 * 30000;
+    for (auto _ : state) {
+        Functions functions;
+        functions.LoadKBfWave(0, wholeMs);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kLongDataBytes));
+}
+
+void BM_LongTermPlainRead(benchmark::State& state)
+{
+    EnsureLongRecord();
+    std::vector<char> buffer(kPlainBlock);
+    for (auto _ : state)
+        PlainRead(Path(kLongName), kLongRows, kLongDataBytes, buffer);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kLongDataBytes));
+}
+
+}  // namespace
+
+BENCHMARK(BM_EventFullLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EventPlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FolderHeaderScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FolderHeaderPlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongTermWholeWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LongTermPlainRead)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    std::string pattern = (fs::temp_directory_path() / "tremolink-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        return 1;
+    g_folder = pattern;
+    const fs::path previous = fs::current_path();
+    fs::current_path(g_folder);   // records are named relative to the current directory
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    fs::current_path(previous);
+    std::error_code ignored;
+    fs::remove_all(g_folder, ignored);
+    return 0;
+}

@@ -1,0 +1,171 @@
+// A folder of records made by the test writer, made the current directory
+// while a reader test runs, and a way to tell that a load changed nothing.
+#pragma once
+
+#include "recording/functions.h"
+#include "recording/record_snapshot.h"
+#include "recording/state/derived_globals.h"
+#include "recording/state/recording_globals.h"
+#include "recording/state/window_globals.h"
+#include "tools/sis_writer/sis_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace reader_test {
+
+// Every global a record load may write, copied.
+struct LoadedState {
+    RecordSnapshot header;
+    int lastSerialNum;
+    std::vector<unsigned char> trans, math1, kbTi, kbTiAll;
+
+    static std::vector<unsigned char> Bytes(const void* data, std::size_t size)
+    {
+        const auto* p = static_cast<const unsigned char*>(data);
+        return std::vector<unsigned char>(p, p + size);
+    }
+
+    static LoadedState Capture()
+    {
+        return LoadedState{CaptureRecordGlobals(), m_LastSerialNum,
+                           Bytes(m_Trans, sizeof m_Trans), Bytes(m_Math1, sizeof m_Math1),
+                           Bytes(m_KBTi, sizeof m_KBTi), Bytes(m_KBTiAll, sizeof m_KBTiAll)};
+    }
+
+    void Restore() const
+    {
+        CommitRecordGlobals(header);
+        m_LastSerialNum = lastSerialNum;
+        std::memcpy(m_Trans, trans.data(), trans.size());
+        std::memcpy(m_Math1, math1.data(), math1.size());
+        std::memcpy(m_KBTi, kbTi.data(), kbTi.size());
+        std::memcpy(m_KBTiAll, kbTiAll.data(), kbTiAll.size());
+    }
+};
+
+template <typename T, std::size_t N>
+bool SameBytes(const T (&a)[N], const T (&b)[N])
+{
+    return std::memcmp(a, b, sizeof a) == 0;
+}
+
+// Field by field, so that a failure names what changed.
+inline void ExpectSameHeader(const RecordSnapshot& a, const RecordSnapshot& b)
+{
+    EXPECT_EQ(a.day, b.day);
+    EXPECT_EQ(a.month, b.month);
+    EXPECT_EQ(a.year, b.year);
+    EXPECT_EQ(a.hour, b.hour);
+    EXPECT_EQ(a.minute, b.minute);
+    EXPECT_EQ(a.second, b.second);
+    EXPECT_EQ(a.calDay, b.calDay);
+    EXPECT_EQ(a.calMonth, b.calMonth);
+    EXPECT_EQ(a.calYear, b.calYear);
+    EXPECT_EQ(a.serialNum, b.serialNum);
+    EXPECT_EQ(a.typeEquip, b.typeEquip);
+    EXPECT_EQ(a.time, b.time);
+    EXPECT_EQ(a.sps, b.sps);
+    EXPECT_EQ(a.numCh, b.numCh);
+    EXPECT_EQ(a.preTrg, b.preTrg);
+    EXPECT_EQ(a.trgMode, b.trgMode);
+    EXPECT_EQ(a.recMode, b.recMode);
+    EXPECT_EQ(0, std::memcmp(&a.vref, &b.vref, sizeof a.vref));
+    EXPECT_EQ(a.isKBfLong, b.isKBfLong);
+    EXPECT_EQ(a.isMonitor, b.isMonitor);
+    EXPECT_EQ(a.isKBfShort, b.isKBfShort);
+    EXPECT_TRUE(SameBytes(a.transType, b.transType));
+    EXPECT_TRUE(SameBytes(a.transAxis, b.transAxis));
+    EXPECT_TRUE(SameBytes(a.numDecimals, b.numDecimals));
+    EXPECT_TRUE(SameBytes(a.isTrgUsed, b.isTrgUsed));
+    EXPECT_TRUE(SameBytes(a.overRange, b.overRange));
+    EXPECT_TRUE(SameBytes(a.geoTest, b.geoTest));
+    EXPECT_TRUE(SameBytes(a.trgLevel, b.trgLevel));
+    EXPECT_TRUE(SameBytes(a.trSens, b.trSens));
+    EXPECT_TRUE(SameBytes(a.peak, b.peak));
+    EXPECT_TRUE(SameBytes(a.pkTime, b.pkTime));
+    EXPECT_TRUE(SameBytes(a.freqZC, b.freqZC));
+    EXPECT_TRUE(SameBytes(a.freqFFTPk, b.freqFFTPk));
+    EXPECT_TRUE(SameBytes(a.freqFFT25, b.freqFFT25));
+    EXPECT_TRUE(SameBytes(a.freqFFT50, b.freqFFT50));
+    EXPECT_TRUE(SameBytes(a.freqFFT75, b.freqFFT75));
+    EXPECT_EQ(0, std::memcmp(&a.vSum1, &b.vSum1, sizeof a.vSum1));
+    EXPECT_EQ(0, std::memcmp(&a.vSum2, &b.vSum2, sizeof a.vSum2));
+    EXPECT_EQ(0, std::memcmp(&a.vTime1, &b.vTime1, sizeof a.vTime1));
+    EXPECT_EQ(0, std::memcmp(&a.vTime2, &b.vTime2, sizeof a.vTime2));
+    EXPECT_TRUE(SameBytes(a.kbfTm, b.kbfTm));
+    EXPECT_EQ(a.note1, b.note1);
+    EXPECT_EQ(a.note2, b.note2);
+    EXPECT_EQ(a.notePost, b.notePost);
+}
+
+// Nothing a load writes differs from `before`.
+inline void ExpectUnchanged(const LoadedState& before)
+{
+    const LoadedState now = LoadedState::Capture();
+    ExpectSameHeader(before.header, now.header);
+    EXPECT_EQ(before.lastSerialNum, now.lastSerialNum);
+    EXPECT_TRUE(before.trans == now.trans) << "m_Trans changed";
+    EXPECT_TRUE(before.math1 == now.math1) << "m_Math1 changed";
+    EXPECT_TRUE(before.kbTi == now.kbTi) << "m_KBTi changed";
+    EXPECT_TRUE(before.kbTiAll == now.kbTiAll) << "m_KBTiAll changed";
+}
+
+// Runs each test in a folder of its own as the current directory and puts
+// the recording globals back afterwards.
+class ReaderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_ = std::make_unique<LoadedState>(LoadedState::Capture());
+        savedFileName_ = m_FileName;
+        previousDir_ = std::filesystem::current_path();
+        std::string pattern = (std::filesystem::temp_directory_path() / "tremolink-reader-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        std::filesystem::current_path(folder_);
+    }
+
+    void TearDown() override
+    {
+        std::filesystem::current_path(previousDir_);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+        m_FileName = savedFileName_;
+        saved_->Restore();
+    }
+
+    void Write(const sistest::RecordSpec& spec, const std::string& name)
+    {
+        ASSERT_TRUE(sistest::WriteRecord(spec, (folder_ / name).string())) << name;
+    }
+
+    static bool Load(const std::string& name, bool full)
+    {
+        m_FileName = wxString::FromUTF8(name.c_str());
+        Functions functions;
+        return functions.LoadSIStoMEM(full);
+    }
+
+    // Writes and loads a record that is to be accepted.
+    void WriteAndLoad(const sistest::RecordSpec& spec, const std::string& name, bool full)
+    {
+        Write(spec, name);
+        ASSERT_TRUE(Load(name, full)) << name;
+    }
+
+    std::filesystem::path folder_;
+
+private:
+    std::unique_ptr<LoadedState> saved_;
+    wxString savedFileName_;
+    std::filesystem::path previousDir_;
+};
+
+}  // namespace reader_test
