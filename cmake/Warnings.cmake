@@ -48,5 +48,8 @@ function(tremolink_gui_test name)
   target_link_libraries(${name} PRIVATE ${ARGN} tremolink_test_support tremolink_gui_test_support
                         GTest::gmock)
   target_compile_definitions(${name} PRIVATE TREMOLINK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${name};gui")
+  # One display for all: tests that read pixels back from the screen must not
+  # have another test's window on top of theirs.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${name}
+                       RESOURCE_LOCK display)
 endfunction()

@@ -1,0 +1,4 @@
+// The program's entry point.
+#include "app/tremolink_app.h"
+
+wxIMPLEMENT_APP(TremolinkApp);

@@ -1,0 +1,79 @@
+#include "app/tremolink_app.h"
+
+#include "app/tremolink_app_settings.h"
+#include "app/tremolink_frame.h"
+#include "recording/state/print_globals.h"
+#include "recording/state/window_globals.h"
+#include "resources/edition_logos.h"
+
+#include <wx/cmndata.h>
+#include <wx/config.h>
+#include <wx/intl.h>
+
+namespace {
+
+constexpr int kPageMarginMm = 10;
+
+void CreatePrintSettings()
+{
+    delete g_printData;
+    g_printData = new wxPrintData;
+    g_printData->SetPaperId(wxPAPER_A4);
+
+    delete g_pageSetupData;
+    g_pageSetupData = new wxPageSetupDialogData(*g_printData);
+    g_pageSetupData->SetMarginTopLeft(wxPoint(kPageMarginMm, kPageMarginMm));
+    g_pageSetupData->SetMarginBottomRight(wxPoint(kPageMarginMm, kPageMarginMm));
+}
+
+void ReleasePrintSettings()
+{
+    delete g_pageSetupData;
+    g_pageSetupData = nullptr;
+    delete g_printData;
+    g_printData = nullptr;
+}
+
+}  // namespace
+
+wxString RecordFromArguments(const wxArrayString& arguments)
+{
+    return arguments.size() > 1 ? arguments[1] : wxString();
+}
+
+bool TremolinkApp::OnInit()
+{
+    // The toolkit's own command-line parsing is not called: it would refuse
+    // the record name.
+    m_FileStart = RecordFromArguments(argv.GetArguments());
+    LoadEditionLogos();
+    CreatePrintSettings();
+
+    SetVendorName(kSettingsVendorName);
+    SetAppName(kSettingsAppName);
+    wxConfigBase* store = wxConfigBase::Get();
+    // Stored texts come back exactly as they were written.
+    store->SetExpandEnvVars(false);
+
+    ReadLanguageSetting(*store, wxLocale::GetSystemLanguage());
+    ReadSettings(*store);
+    RepairStoredSettings();
+    store->SetRecordDefaults(true);
+
+    TremolinkFrame* frame = new TremolinkFrame(nullptr);
+    frame->Show(true);
+    SetTopWindow(frame);
+    return true;
+}
+
+int TremolinkApp::OnExit()
+{
+    wxConfigBase* store = wxConfigBase::Get(false);
+    if (store == nullptr)
+        return 0;
+    WriteSettings(*store);
+    // Destroying the store commits it to its file.
+    delete wxConfigBase::Set(nullptr);
+    ReleasePrintSettings();
+    return 0;
+}

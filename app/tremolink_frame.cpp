@@ -1,0 +1,168 @@
+// Construction of the main window: icon, title, catalogue labels, start
+// enabling, saved geometry, status bar; the geometry is stored again when
+// the window goes.
+#include "app/tremolink_frame.h"
+
+#include "app/tremolink_frame_geometry.h"
+#include "catalogue/languages.h"
+#include "recording/state/globals.h"
+#include "resources/program_icon.h"
+
+#include <wx/config.h>
+#include <wx/display.h>
+#include <wx/font.h>
+#include <wx/icon.h>
+#include <wx/menu.h>
+#include <wx/settings.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+const wxSize kCreationSize(1200, 850);
+const char* const kTitleWithoutRecords = "Dadadovid Avovo";
+const char* const kGeometryPath = "/MainFrame";
+constexpr int kStatusFields = 3;
+constexpr int kStatusFontPoints = 10;
+
+struct ItemLabel {
+    int id;
+    int textId;
+};
+
+struct MenuLabels {
+    const char* placeholder;
+    int titleId;
+    std::initializer_list<ItemLabel> items;
+};
+
+const MenuLabels kMenuLabels[] = {
+    {"MenuFile", 50,
+     {{1001, 51}, {1002, 52}, {1003, 53}, {1005, 54}, {1004, 56}, {1006, 55}, {1007, 57},
+      {1008, 34}}},
+    {"MenuTransfer", 58, {{1009, 58}}},
+    {"MenuUtil", 59, {{1010, 62}, {1016, 61}}},
+    {"MenuHelp", 63, {{1017, 64}}},
+};
+const char* const kCriteriaPlaceholder = "MenuCriteria";
+constexpr int kCriteriaTextId = 60;
+
+const ItemLabel kToolTips[] = {
+    {1019, 34}, {1020, 51}, {1021, 52}, {1022, 53}, {1023, 56},
+    {1024, 55}, {1025, 57}, {1026, 65}, {1027, 66}, {1028, 62},
+};
+
+// At start only the commands that lead out of the start state are offered.
+constexpr int kStartTools = 0x21B;
+constexpr int kStartMenuItems = 0x1FE000;
+
+}  // namespace
+
+TremolinkFrame::TremolinkFrame(wxWindow* parent)
+    : GUIFrame(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, kCreationSize,
+               wxDEFAULT_FRAME_STYLE)
+{
+    Languages texts;
+    SetIcon(wxIcon(Tremolink_xpm));
+    SetTitle(m_LastSerialNum != 0 ? texts.GetString(1) : wxString(kTitleWithoutRecords));
+
+    // One read-out entry per channel; a window built again starts afresh.
+    m_PanelInfoLine1.assign(kMaxChannels, wxString());
+    m_PanelInfoLine2.assign(kMaxChannels, wxString());
+
+    LabelMenus();
+    LabelTools();
+    Enable_Buttons(kStartTools, true);
+    Enable_Buttons(kStartMenuItems, false);
+    RestoreGeometry();
+
+    m_MainFrame = this;
+    m_app = this;
+    PrepareStatusBar();
+    Bind(wxEVT_SIZE, &TremolinkFrame::OnFrameSize, this);
+    OpenStartRecord();
+}
+
+TremolinkFrame::~TremolinkFrame()
+{
+    if (wxConfigBase* store = wxConfigBase::Get(false)) {
+        const wxPoint position = GetPosition();
+        const wxSize client = GetClientSize();
+        store->Write("/MainFrame/x", static_cast<long>(position.x));
+        store->Write("/MainFrame/y", static_cast<long>(position.y));
+        store->Write("/MainFrame/w", static_cast<long>(client.GetWidth()));
+        store->Write("/MainFrame/h", static_cast<long>(client.GetHeight()));
+    }
+    // The canvas goes with the window; nothing may reach either afterwards.
+    if (m_MainFrame == this) {
+        m_MainFrame = nullptr;
+        m_app = nullptr;
+        canvas = nullptr;
+        m_CtrlCanvas = VIEW_NONE;
+    }
+}
+
+void TremolinkFrame::OnQuit(wxCommandEvent&)
+{
+    Destroy();
+}
+
+void TremolinkFrame::LabelMenus()
+{
+    Languages texts;
+    for (const MenuLabels& menu : kMenuLabels) {
+        const int index = m_menubar->FindMenu(menu.placeholder);
+        if (index == wxNOT_FOUND)
+            continue;
+        m_menubar->SetMenuLabel(index, texts.GetString(menu.titleId));
+        for (const ItemLabel& item : menu.items) {
+            if (m_menubar->FindItem(item.id) != nullptr)
+                m_menubar->SetLabel(item.id, texts.GetString(item.textId));
+        }
+    }
+    const int criteria = m_menuUtil->FindItem(kCriteriaPlaceholder);
+    if (criteria != wxNOT_FOUND)
+        m_menuUtil->SetLabel(criteria, texts.GetString(kCriteriaTextId));
+}
+
+void TremolinkFrame::LabelTools()
+{
+    Languages texts;
+    for (const ItemLabel& tool : kToolTips)
+        m_toolBar->SetToolShortHelp(tool.id, texts.GetString(tool.textId));
+}
+
+void TremolinkFrame::RestoreGeometry()
+{
+    wxConfigBase* store = wxConfigBase::Get();
+    store->SetPath(kGeometryPath);
+    FrameGeometry stored;
+    stored.x = static_cast<int>(store->ReadLong("x", kDefaultFrameGeometry.x));
+    stored.y = static_cast<int>(store->ReadLong("y", kDefaultFrameGeometry.y));
+    stored.width = static_cast<int>(store->ReadLong("w", kDefaultFrameGeometry.width));
+    stored.height = static_cast<int>(store->ReadLong("h", kDefaultFrameGeometry.height));
+
+    std::vector<wxRect> screens;
+    for (unsigned int i = 0; i < wxDisplay::GetCount(); ++i)
+        screens.push_back(wxDisplay(i).GetGeometry());
+    const FrameGeometry usable = UsableFrameGeometry(stored, screens);
+    Move(usable.x, usable.y);
+    SetClientSize(usable.width, usable.height);
+}
+
+void TremolinkFrame::PrepareStatusBar()
+{
+    wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    font.SetWeight(wxFONTWEIGHT_BOLD);
+    font.SetStyle(wxFONTSTYLE_NORMAL);
+    font.SetUnderlined(false);
+    font.SetPointSize(kStatusFontPoints);
+    m_statusBar->SetFont(font);
+    const int widths[kStatusFields] = {-1, -2, -3};
+    m_statusBar->SetStatusWidths(kStatusFields, widths);
+    for (int field = 0; field < kStatusFields; ++field)
+        SetStatusText(wxEmptyString, field);
+}

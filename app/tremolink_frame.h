@@ -1,0 +1,103 @@
+// The main window: the logic on top of the layout. It labels the window in
+// the current language, keeps its geometry in the settings, opens, shows,
+// steps through and closes records, and offers the other subsystems its
+// services (enabling, read-outs, status bar, the canvas area).
+//
+// Members are defined across several source files by theme:
+//   tremolink_frame.cpp            construction, labels, geometry, exit
+//   tremolink_frame_services.cpp   enabling, read-outs, status bar, canvas area
+//   tremolink_frame_records.cpp    open, show, step, close, check boxes, slider
+//   tremolink_frame_commands.cpp   the commands other parts of the window carry out
+#pragma once
+
+#include "app/gui_frame.h"
+#include "recording/state/main_window_services.h"
+
+#include <wx/arrstr.h>
+
+#include <functional>
+
+class TremolinkFrame : public GUIFrame, public MainWindowServices {
+public:
+    explicit TremolinkFrame(wxWindow* parent);
+    ~TremolinkFrame() override;
+
+    // --- Services ---------------------------------------------------------
+    void Enable_Buttons(int mask, bool reset) override;
+    void Enable_Panel_Analisys_Buttons(PanelButtonsMask mask, bool reset) override;
+    void Enable_ZoomArea_Button(bool on) override;
+    void UpdatePanelInfoText() override;
+    int GetGridSummaryValues(int row, int column, wxString& text) override;
+    // Serves the frame's own status bar calls and the other subsystems'.
+    void SetStatusText(const wxString& text, int field = 0) override;
+    wxRect GetCanvasArea() override;
+    wxWindow* GetCanvasParent() override;
+
+    // Shows the loaded record as its start view on a new canvas.
+    void ShowSIS();
+
+    // Asks the user for a record file: true with its folder and bare name,
+    // false when nothing was chosen. The file dialog unless replaced.
+    using RecordChooser = std::function<bool(wxWindow* parent, wxString& folder, wxString& name)>;
+    void SetRecordChooser(RecordChooser chooser);
+
+    // The folder the record list m_ASt_Name was made from, for whoever
+    // fills the list; previous and next resolve its names there.
+    void SetRecordListFolder(const wxString& folder);
+
+protected:
+    void OnOpenSIS(wxCommandEvent& event) override;
+    void OnPanelExit(wxCommandEvent& event) override;
+    void OnShowSummary(wxCommandEvent& event) override;
+    void OnButtonsManager(wxCommandEvent& event) override;
+    void OnExport(wxCommandEvent& event) override;
+    void OnQuit(wxCommandEvent& event) override;
+    void OnConnexionDialog(wxCommandEvent& event) override;
+    void OnConfigDialog(wxCommandEvent& event) override;
+    void OnRegression(wxCommandEvent& event) override;
+    void OnAbout(wxCommandEvent& event) override;
+    void OnChangeFile(wxCommandEvent& event) override;
+    void OnSliderFreq(wxScrollEvent& event) override;
+    void GetCheckValues(wxCommandEvent& event) override;
+    void OnSummaryChangeDir(wxTreeEvent& event) override;
+    void OnSummaryDelete(wxCommandEvent& event) override;
+    void OnSummaryCopyMove(wxCommandEvent& event) override;
+    void OnSummaryShowWave(wxGridEvent& event) override;
+    void OnSummaryChangeName(wxGridEvent& event) override;
+    void OnSummaryShow(wxCommandEvent& event) override;
+    void OnSummaryPrintSelection(wxCommandEvent& event) override;
+    void OnSummaryFilter(wxCommandEvent& event) override;
+    void OnSummaryFilterByDate(wxCalendarEvent& event) override;
+    void OnLeyDialogData(wxCommandEvent& event) override;
+    void OnLeyCalc(wxCommandEvent& event) override;
+
+private:
+    void LabelMenus();
+    void LabelTools();
+    void RestoreGeometry();
+    void PrepareStatusBar();
+    // Opens the record named on the command line, if it names one.
+    void OpenStartRecord();
+
+    // Destroys the canvas if there is one and marks that there is none.
+    void DestroyCanvas();
+    void LabelAnalysisPanel();
+    void TickChannelBoxes();
+    // Places the analysis and information-grid panels; gives the canvas
+    // area's left edge and the grid panel's height.
+    void LayOutRecordPanels(int& panelWidth, int& gridHeight);
+    void PrepareInformationGrid(int panelWidth);
+    // While a record is shown its panels and canvas keep their places when
+    // the window changes size, which the window's sizer would not do.
+    void OnFrameSize(wxSizeEvent& event);
+    // Keeps the folder of a record list that has just been made.
+    void NoteRecordList();
+
+    wxWindow* PanelControl(int bit) const;
+    wxCheckBox* ChannelBox(int channel) const;
+
+    RecordChooser m_chooseRecord;
+    // The list of records last seen in m_ASt_Name and the folder it came from.
+    wxArrayString m_recordList;
+    wxString m_recordListFolder;
+};

@@ -1,0 +1,348 @@
+// The road of a record: choosing it, loading it, showing its start view,
+// stepping to the previous or next record of the list, and closing back to
+// the start state. With them the channel and curve boxes and the FFT slider.
+#include "app/tremolink_frame.h"
+
+#include "catalogue/languages.h"
+#include "charts/my_canvas.h"
+#include "recording/functions.h"
+#include "recording/state/globals.h"
+
+#include <wx/checkbox.h>
+#include <wx/cursor.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/grid.h>
+#include <wx/log.h>
+#include <wx/panel.h>
+#include <wx/slider.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// The command-line record comes in as an Open without a dialog.
+constexpr int kOpenWithoutDialog = 0;
+constexpr int kPanelGap = 4;
+constexpr int kGridLabelAllowance = 104;
+constexpr int kGridRowLabelExtra = 80;
+
+// Tools and menu items while a record is shown, and the previous and next
+// tools when there is a list to step through.
+constexpr int kRecordButtons = 0x1065;
+constexpr int kStepButtons = 0x180;
+constexpr int kStartStateButtons = 0x1FE21B;
+// Analysis panel of an event record, and of a long-term KBf or monitor record.
+constexpr PanelButtonsMask kEventPanel = 0x3C0000;
+constexpr PanelButtonsMask kLongRecordPanel = 0x140000;
+
+enum TextId {
+    kIdFile = 15,
+    kIdChannel = 21,
+    kIdSelectFile = 153,
+    kIdEventFile = 154,
+    kIdAnalysisTitle = 212,
+    kIdChannelsTitle = 213,
+    kIdSpecialTitle = 214,
+    kIdMathTitle = 215,
+    kIdWave = 216,
+    kIdMath = 217,
+    kIdData = 318,
+};
+
+bool ChooseWithFileDialog(wxWindow* parent, wxString& folder, wxString& name)
+{
+    Languages texts;
+    wxFileDialog dialog(parent, texts.GetString(kIdSelectFile), wxEmptyString, wxEmptyString,
+                        texts.GetString(kIdEventFile) + "(*.sis;*.SIS)|*.sis;*.SIS", wxFD_OPEN);
+    dialog.SetDirectory(m_Dir);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    folder = dialog.GetDirectory();
+    name = dialog.GetFilename();
+    return true;
+}
+
+// The record folder is also the process's current directory, which the
+// reader opens record names in.
+void EnterRecordFolder()
+{
+    wxLogNull quiet;   // a folder that has gone leaves the current one in place
+    if (!m_Dir.empty())
+        wxSetWorkingDirectory(m_Dir);
+}
+
+bool NamesARecord(const wxString& name)
+{
+    return name.length() >= 3 && name.Right(3).Lower() == "sis";
+}
+
+bool SameFolder(const wxString& a, const wxString& b)
+{
+    wxFileName first = wxFileName::DirName(a);
+    wxFileName second = wxFileName::DirName(b);
+    first.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    second.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    return first.GetPath() == second.GetPath();
+}
+
+}  // namespace
+
+void TremolinkFrame::SetRecordChooser(RecordChooser chooser)
+{
+    m_chooseRecord = std::move(chooser);
+}
+
+void TremolinkFrame::SetRecordListFolder(const wxString& folder)
+{
+    m_recordList = m_ASt_Name;
+    m_recordListFolder = folder;
+}
+
+void TremolinkFrame::NoteRecordList()
+{
+    // Whoever makes a new list shows its records from the list's folder.
+    if (m_ASt_Name != m_recordList) {
+        m_recordList = m_ASt_Name;
+        m_recordListFolder = m_Dir;
+    }
+}
+
+void TremolinkFrame::OpenStartRecord()
+{
+    if (!NamesARecord(m_FileStart))
+        return;
+    // A bare or relative name counts from the folder the program started in,
+    // so that the record folder kept in the settings is a whole path.
+    wxFileName record(m_FileStart);
+    record.MakeAbsolute();
+    m_Dir = record.GetPath(wxPATH_GET_VOLUME);
+    m_FileName = record.GetFullName();
+    EnterRecordFolder();
+    wxCommandEvent open(wxEVT_COMMAND_MENU_SELECTED, kOpenWithoutDialog);
+    OnOpenSIS(open);
+}
+
+void TremolinkFrame::OnOpenSIS(wxCommandEvent& event)
+{
+    if (event.GetId() != kOpenWithoutDialog) {
+        wxString folder;
+        wxString name;
+        const RecordChooser& choose = m_chooseRecord ? m_chooseRecord : ChooseWithFileDialog;
+        if (!choose(this, folder, name))
+            return;
+        m_Dir = folder;
+        m_FileName = name;
+        EnterRecordFolder();
+    }
+    for (PrintPageEntry& page : m_PrinterPageCanvas)
+        page.file = 0;
+    if (Functions().LoadSIStoMEM(true))
+        ShowSIS();
+    std::fill(m_IsChShow, m_IsChShow + kMaxChannels, true);
+}
+
+void TremolinkFrame::ShowSIS()
+{
+    // Only one canvas may exist; the start view always gets a new one.
+    DestroyCanvas();
+    NoteRecordList();
+    m_CtrlCanvas = VIEW_RECORD_START;
+    m_IsMath1Calc = false;
+
+    Enable_Buttons(m_ASt_Name.size() > 1 ? kRecordButtons | kStepButtons : kRecordButtons, true);
+    PanelButtonsMask panel = kEventPanel;
+    if (m_SISIsKBfLong || m_SISIsMonitor) {
+        panel = kLongRecordPanel;
+        if (!IsWeightingCriterion(m_Conf_Criteria))
+            panel |= PanelButtons::ShowCriteria;
+    }
+    Enable_Panel_Analisys_Buttons(panel, true);
+    LabelAnalysisPanel();
+    TickChannelBoxes();
+
+    int panelWidth = 0;
+    int gridHeight = 0;
+    LayOutRecordPanels(panelWidth, gridHeight);
+    const wxSize client = GetClientSize();
+    canvas = new MyCanvas(this, wxPoint(panelWidth + kPanelGap, 0),
+                          wxSize(std::max(client.GetWidth() - panelWidth - kPanelGap, 0),
+                                 std::max(client.GetHeight() - gridHeight, 0)));
+    canvas->SetCursor(wxCursor(wxCURSOR_CROSS));
+    canvas->OnZoomx1();
+    PrepareInformationGrid(panelWidth);
+
+    SetStatusText(Languages().GetString(kIdFile) + ": " + m_FileName, 0);
+    SetStatusText(wxEmptyString, 1);
+    SetStatusText(wxEmptyString, 2);
+    canvas->Refresh(true);
+}
+
+void TremolinkFrame::LabelAnalysisPanel()
+{
+    Languages texts;
+    const wxString math = texts.GetString(kIdMath);
+    m_checkWave->SetLabel(texts.GetString(kIdWave));
+    if (m_SISIsKBfLong) {
+        m_checkMath1->SetLabel("KBf(t)");
+        m_checkMath2->SetLabel("KBf(Ti)");
+    } else if (m_SISIsKBfShort) {
+        m_checkMath1->SetLabel(math + " 1");
+        m_checkMath2->SetLabel("Kbf(t)");
+    } else {
+        m_checkMath1->SetLabel(math + " 1");
+        m_checkMath2->SetLabel(math + " 2");
+    }
+    m_labelAnalysisTitle->SetLabel(texts.GetString(kIdAnalysisTitle).Upper());
+    m_labelChannelsTitle->SetLabel(texts.GetString(kIdChannelsTitle).Upper());
+    m_labelSpecialTitle->SetLabel(texts.GetString(kIdSpecialTitle).Upper());
+    m_labelMathTitle->SetLabel(texts.GetString(kIdMathTitle).Upper());
+    m_labelDataTitle->SetLabel(texts.GetString(kIdData).Upper());
+}
+
+void TremolinkFrame::TickChannelBoxes()
+{
+    ChannelBox(0)->SetValue(true);
+    for (int channel = 1; channel < kMaxChannels; ++channel)
+        ChannelBox(channel)->SetValue(m_SISNumCh > channel);
+}
+
+void TremolinkFrame::LayOutRecordPanels(int& panelWidth, int& gridHeight)
+{
+    m_panelAnalysis->Fit();
+    wxSize client = GetClientSize();
+    m_panelAnalysis->SetSize(wxSize(m_panelAnalysis->GetSize().GetWidth(), client.GetHeight()));
+    m_panelAnalysis->Show();
+
+    m_panelData->Fit();
+    client = GetClientSize();
+    panelWidth = m_panelAnalysis->GetClientSize().GetWidth();
+    gridHeight = m_panelData->GetClientSize().GetHeight();
+
+    const int width = std::max(client.GetWidth() - panelWidth - kPanelGap, 0);
+    m_panelData->Move(panelWidth + kPanelGap, client.GetHeight() - gridHeight);
+    m_panelData->SetSize(wxSize(width, gridHeight));
+    m_gridData->Move(1, 1);
+    m_gridData->SetSize(wxSize(std::max(client.GetWidth() - panelWidth, 0), gridHeight));
+    m_gridData->Hide();
+    m_panelData->Show();
+}
+
+void TremolinkFrame::OnFrameSize(wxSizeEvent& event)
+{
+    if (!m_panelAnalysis->IsShown()) {
+        event.Skip();
+        return;
+    }
+    // The panels keep the sizes the start view gave them; only the height
+    // of the window and the room beside the analysis panel change.
+    const wxSize client = GetClientSize();
+    const int left = m_panelAnalysis->GetClientSize().GetWidth() + kPanelGap;
+    const int width = std::max(client.GetWidth() - left, 0);
+    const int gridHeight = m_panelData->IsShown() ? m_panelData->GetSize().GetHeight() : 0;
+    m_panelAnalysis->SetSize(wxSize(m_panelAnalysis->GetSize().GetWidth(), client.GetHeight()));
+    m_panelData->SetSize(left, client.GetHeight() - gridHeight, width, gridHeight);
+    m_gridData->SetSize(wxSize(width + kPanelGap, gridHeight));
+    if (m_CtrlCanvas != VIEW_NONE && canvas != nullptr) {
+        canvas->SetSize(left, 0, width, std::max(client.GetHeight() - gridHeight, 0));
+        canvas->Refresh(true);
+    }
+}
+
+void TremolinkFrame::PrepareInformationGrid(int panelWidth)
+{
+    Languages texts;
+    m_gridData->EnableEditing(false);
+    // A window too narrow for the columns gives them no width rather than a
+    // negative one.
+    const int column = std::max((GetClientSize().GetWidth() - panelWidth - kGridLabelAllowance) / 8, 0);
+    m_gridData->SetRowLabelSize(column + kGridRowLabelExtra);
+    for (int channel = 0; channel < kMaxChannels; ++channel) {
+        m_gridData->SetColSize(channel, column);
+        m_gridData->SetColLabelValue(channel,
+                                     texts.GetString(kIdChannel) + wxString::Format(": %d", channel + 1));
+    }
+    m_gridData->ForceRefresh();
+}
+
+void TremolinkFrame::DestroyCanvas()
+{
+    if (m_CtrlCanvas != VIEW_NONE && canvas != nullptr)
+        canvas->Destroy();
+    canvas = nullptr;
+    m_CtrlCanvas = VIEW_NONE;
+}
+
+void TremolinkFrame::OnChangeFile(wxCommandEvent& event)
+{
+    const int count = static_cast<int>(m_ASt_Name.size());
+    int index = -1;
+    for (int i = 0; i < count && index < 0; ++i) {
+        if (m_ASt_Name[i] == m_FileName)
+            index = i;
+    }
+    if (index < 0)
+        return;
+    if (event.GetId() == ID_TOOL_NEXT_FILE && index < count - 1)
+        ++index;
+    else if (event.GetId() == ID_TOOL_PREVIOUS_FILE && index > 0)
+        --index;
+
+    // The names are those of the list's folder, whichever folder an Open
+    // has visited since.
+    if (!m_recordListFolder.empty() && !SameFolder(m_recordListFolder, m_Dir)) {
+        m_Dir = m_recordListFolder;
+        EnterRecordFolder();
+    }
+    m_FileName = m_ASt_Name[index];
+    if (Functions().LoadSIStoMEM(true)) {
+        DestroyCanvas();
+        ShowSIS();
+    } else {
+        wxCommandEvent close(wxEVT_COMMAND_MENU_SELECTED, ID_MENU_CLOSE);
+        OnPanelExit(close);
+    }
+}
+
+void TremolinkFrame::OnPanelExit(wxCommandEvent&)
+{
+    Enable_Buttons(kStartStateButtons, true);
+    m_panelAnalysis->Hide();
+    m_panelBrowser->Hide();
+    m_panelRegression->Hide();
+    m_panelData->Hide();
+    m_panelLogger->Hide();
+    DestroyCanvas();
+    SetStatusText(wxEmptyString, 1);
+    SetStatusText(wxEmptyString, 2);
+}
+
+void TremolinkFrame::GetCheckValues(wxCommandEvent&)
+{
+    for (int channel = 0; channel < kMaxChannels; ++channel) {
+        if (ChannelBox(channel)->IsThisEnabled())
+            m_IsChShow[channel] = ChannelBox(channel)->GetValue();
+    }
+    if (m_checkWave->IsThisEnabled())
+        m_IsWaveShow = m_checkWave->GetValue();
+    if (m_checkMath1->IsThisEnabled())
+        m_IsMath1Show = m_checkMath1->GetValue();
+    if (m_checkMath2->IsThisEnabled())
+        m_IsMath2Show = m_checkMath2->GetValue();
+    if (m_CtrlCanvas != VIEW_NONE && canvas != nullptr)
+        canvas->Refresh(true);
+}
+
+void TremolinkFrame::OnSliderFreq(wxScrollEvent&)
+{
+    const std::int64_t uncovered =
+        static_cast<std::int64_t>(m_SISTime) * m_SISsps - static_cast<std::int64_t>(m_FFTWindow);
+    // A window longer than the record starts at its beginning.
+    const std::int64_t start = m_sliderFFT->GetValue() * std::max<std::int64_t>(uncovered, 0) / 100;
+    m_StartFFT = static_cast<int>(start);
+    if (m_CtrlCanvas != VIEW_NONE && canvas != nullptr)
+        canvas->Refresh();
+}

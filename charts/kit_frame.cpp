@@ -1,0 +1,68 @@
+// The frame every printable sheet starts with: page, border and title block.
+#include "charts/graphs_functions.h"
+
+#include "recording/state/globals.h"
+
+#include <wx/dc.h>
+#include <wx/bitmap.h>
+
+namespace {
+
+constexpr int kFramePageWidth = 2100;
+constexpr int kFramePageHeight = 2970;
+constexpr int kFrameLeft = 300, kFrameTop = 100, kFrameRight = 2000, kFrameBottom = 2900;
+constexpr int kFrameTitleBottom = 250;
+constexpr int kFrameLogoCellRight = 600, kFrameCompanyCellLeft = 1500;
+constexpr int kFrameLogoCentreX = 450, kFrameTitleCentreY = 175;
+constexpr int kFrameCompanyPictureLeft = 1840;
+
+// Copies a picture at its own size, one pixel per logical unit, with its
+// mask. Drawn directly rather than blitted from a memory context: the
+// vector contexts (SVG) refuse a masked blit but take a masked bitmap.
+void CopyFramePicture(const wxBitmap& picture, int left, int top, wxDC& dc)
+{
+    if (!picture.IsOk())
+        return;
+    dc.DrawBitmap(picture, left, top, true);
+}
+
+}  // namespace
+
+void GraphsFunctions::DrawTremolinkFrame(wxString title1, wxString title2, wxDC& dc)
+{
+    // Paper stays white; the screen preview takes the background colour.
+    dc.SetPen(wxPen(*wxBLACK, 8, wxPENSTYLE_TRANSPARENT));
+    if (m_CrtlPrinter)
+        dc.SetBrush(*wxWHITE_BRUSH);
+    else
+        dc.SetBrush(wxBrush(m_Conf_Colors[COLOUR_BACKGROUND], wxBRUSHSTYLE_SOLID));
+    Rectangle(0, 0, kFramePageWidth, kFramePageHeight, dc);
+
+    dc.SetPen(wxPen(*wxBLACK, 8, wxPENSTYLE_SOLID));
+    Rectangle(kFrameLeft, kFrameTop, kFrameRight, kFrameBottom, dc);
+    dc.DrawLine(kFrameLeft, kFrameTitleBottom, kFrameRight, kFrameTitleBottom);
+    dc.DrawLine(kFrameLogoCellRight, kFrameTop, kFrameLogoCellRight, kFrameTitleBottom);
+    dc.DrawLine(kFrameCompanyCellLeft, kFrameTop, kFrameCompanyCellLeft, kFrameTitleBottom);
+
+    const int edition = EditionOfSerial(m_SISSerialNum);
+    if (edition >= 0 && edition < kLogoCount) {
+        const wxBitmap& logo = m_CrtlPrinter ? m_LogoP[edition] : m_Logo[edition];
+        if (logo.IsOk())
+            CopyFramePicture(logo, kFrameLogoCentreX - logo.GetWidth() / 2,
+                        kFrameTitleCentreY - logo.GetHeight() / 2, dc);
+    }
+    if (m_Conf_CompanyBmp.IsOk())
+        CopyFramePicture(m_Conf_CompanyBmp, kFrameCompanyPictureLeft,
+                    kFrameTitleCentreY - m_Conf_CompanyBmp.GetHeight() / 2, dc);
+
+    m_TxtBold = true;
+    m_TxtHeight = 30;
+    dc.SetPen(wxPen(*wxBLACK, 5, wxPENSTYLE_SOLID));
+    CenterText(m_Conf_Company1, 1675, 150, dc);
+    CenterText(m_Conf_Company2, 1675, 200, dc);
+
+    m_TxtHeight = 50;
+    m_TxtItalic = true;
+    CenterText(title1, 1050, 145, dc);
+    CenterText(title2, 1050, 205, dc);
+}

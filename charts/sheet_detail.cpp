@@ -1,0 +1,12 @@
+// Detail and derived-signal sheets; not drawn yet.
+#include "charts/graphs_functions.h"
+
+#include <wx/dc.h>
+
+void GraphsFunctions::ShowDetailedSheet(int, int, wxDC&)
+{
+}
+
+void GraphsFunctions::ShowMathSheet(int, wxDC&)
+{
+}

@@ -1,0 +1,79 @@
+// Drawing the event time view's traces: seven channels of a full record
+// (65536 rows) across an 1800 x 1000 bitmap, every row visited.
+#include "charts/graphs_functions.h"
+#include "recording/state/globals.h"
+
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/init.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int kWidth = 1800;
+constexpr int kHeight = 1000;
+constexpr double kPi = 3.14159265358979323846;
+
+// A blast-like record: decaying oscillations of a different frequency on
+// each channel, with a little deterministic noise so that neighbouring rows
+// rarely share a position.
+void FillRecord()
+{
+    unsigned seed = 12345;
+    for (int r = 0; r < kMaxSamples; ++r) {
+        const double t = r / 8192.0;   // 8 s at 8192 samples per second
+        for (int c = 0; c < kMaxChannels; ++c) {
+            seed = seed * 1103515245u + 12345u;
+            const double noise = ((seed >> 16) & 0xff) / 255.0 - 0.5;
+            const double envelope = std::exp(-2.0 * std::fabs(t - 1.0));
+            m_Trans[r][c] = static_cast<float>(
+                8.0 * envelope * std::sin(2.0 * kPi * (12.0 + 7.0 * c) * t) + 0.2 * noise);
+        }
+    }
+}
+
+void BM_EventTimeViewTraces(benchmark::State& state)
+{
+    FillRecord();
+    bool shown[kMaxChannels];
+    int scales[kMaxChannels];
+    for (int c = 0; c < kMaxChannels; ++c) {
+        shown[c] = true;
+        scales[c] = 10;
+    }
+    wxBitmap bitmap(kWidth, kHeight, 24);
+    wxMemoryDC dc(bitmap);
+    GraphsFunctions kit;
+    for (auto _ : state) {
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetPen(wxPen(wxColour(0, 0, 255), 1, wxPENSTYLE_SOLID));
+        kit.PrintWaveForm(m_Trans, 0, 0, kWidth, kHeight, shown, kMaxChannels, 0, kMaxSamples,
+                          scales, true, dc);
+    }
+    state.SetItemsProcessed(state.iterations() * kMaxChannels * kMaxSamples);
+    dc.SelectObject(wxNullBitmap);
+}
+BENCHMARK(BM_EventTimeViewTraces)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    wxApp::SetInstance(new wxApp);
+    int toolkitArgc = 1;
+    char* toolkitArgv[] = {argv[0], nullptr};
+    if (!wxEntryStart(toolkitArgc, toolkitArgv)) {
+        std::fprintf(stderr, "cannot start the toolkit: is there a display?\n");
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    wxEntryCleanup();
+    return 0;
+}
