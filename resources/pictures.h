@@ -1,4 +1,4 @@
-// Compiled-in pictures as XPM data (make_pictures.py writes them).
+// Compiled-in pictures as XPM data (tools/make_*pictures.py write them).
 #pragma once
 
 // The picture of the empty canvas.
