@@ -88,6 +88,9 @@ TremolinkFrame::TremolinkFrame(wxWindow* parent)
 
 TremolinkFrame::~TremolinkFrame()
 {
+    // The children are destroyed after this body: a size event then must not
+    // reach the half-destroyed frame.
+    Unbind(wxEVT_SIZE, &TremolinkFrame::OnFrameSize, this);
     if (wxConfigBase* store = wxConfigBase::Get(false)) {
         const wxPoint position = GetPosition();
         const wxSize client = GetClientSize();

@@ -1,5 +1,6 @@
 #include "charts/time_cursor.h"
 
+#include "recording/decimal_text.h"
 #include "recording/state/types.h"
 
 #include <algorithm>
@@ -118,12 +119,12 @@ wxString CursorStatusText(CursorRecordKind kind, float t, int startHour, int sta
         return wxString::Format("t = %lld s / ", RoundedSeconds(t)) +
                ClockTime(startHour, startMinute, startSecond, t);
     case CursorRecordKind::KBfLong:
-        return "t = " + wxString::FromCDouble(t, 1) + " ms / " +
+        return "t = " + DecimalText(t, 1) + " ms / " +
                ClockTime(startHour, startMinute, startSecond, t);
     case CursorRecordKind::Event:
         break;
     }
-    return "t = " + wxString::FromCDouble(t, 1) + " ms";
+    return "t = " + DecimalText(t, 1) + " ms";
 }
 
 bool IsMarkSet(float mark)

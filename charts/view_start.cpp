@@ -4,6 +4,7 @@
 
 #include "catalogue/languages.h"
 #include "charts/my_canvas.h"
+#include "recording/decimal_text.h"
 #include "recording/functions.h"
 #include "recording/state/globals.h"
 
@@ -69,6 +70,12 @@ void SetTextAttributes(bool bold, int height)
 bool HasTimeSpan()
 {
     return m_SISIsKBfLong || m_SISIsMonitor;
+}
+
+// A time in ms as " (12.5 ms)": always with a decimal point.
+wxString MillisecondsText(float milliseconds)
+{
+    return " (" + DecimalText(milliseconds, 1) + " ms)";
 }
 
 bool IsGeophone(int transducerType)
@@ -273,7 +280,7 @@ void DrawChannelColumn(GraphsFunctions& graphs, Languages& texts, Functions& fun
         wxString peak = texts.GetString(kIdPeak) + ": " +
                         functions.GetFormatValue(m_SISPeak[i], i, true, true);
         if (eventLike)
-            peak += wxString::Format(" (%.1f ms)", m_SISPkTime[i]);
+            peak += MillisecondsText(m_SISPkTime[i]);
         graphs.PutText(peak, x, LineY(area, i, 6), dc);
 
         graphs.PutText(texts.GetString(kIdFrequency) + ": " +
@@ -300,11 +307,11 @@ void DrawVectorSums(GraphsFunctions& graphs, Languages& texts, Functions& functi
     SetTextAttributes(false, 30);
     if (m_SISVSum1 > 0)
         graphs.PutText(functions.GetFormatValue(m_SISVSum1, kSumChannel, true, true) +
-                           wxString::Format(" (%.1f ms)", m_SISVtime1),
+                           MillisecondsText(m_SISVtime1),
                        1750, 280, dc);
     if (m_SISVSum2 > 0)
         graphs.PutText(functions.GetFormatValue(m_SISVSum2, kSumChannel, true, true) +
-                           wxString::Format(" (%.1f ms)", m_SISVtime2),
+                           MillisecondsText(m_SISVtime2),
                        1750, 310, dc);
 }
 

@@ -5,6 +5,7 @@
 #include "recording/functions.h"
 #include "recording/state/globals.h"
 #include "tests/app_main/program_fixture.h"
+#include "tests/recording/comma_decimal_locale.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcsvg.h>
@@ -45,7 +46,8 @@ std::vector<DrawnText> DrawStartView(int width, int height)
     content << file.rdbuf();
     const std::string svg = content.str();
     std::vector<DrawnText> texts;
-    const std::regex element("<text[^>]*x=\"(-?[0-9.]+)\"[^>]*y=\"(-?[0-9.]+)\"[^>]*>([^<]*)</text>");
+    // The SVG writer itself follows LC_NUMERIC: "717,00" under a comma locale.
+    const std::regex element("<text[^>]*x=\"(-?[0-9.,]+)\"[^>]*y=\"(-?[0-9.,]+)\"[^>]*>([^<]*)</text>");
     for (std::sregex_iterator it(svg.begin(), svg.end(), element), end; it != end; ++it) {
         texts.push_back({static_cast<int>(std::stod((*it)[1])), static_cast<int>(std::stod((*it)[2])),
                          (*it)[3]});
@@ -253,4 +255,36 @@ TEST_F(StartView, OddValuesDrawTheHeaderWithoutReadingOutsideATable)
     }
     m_SISNumCh = savedChannels;
     m_SISTrgMode = savedMode;
+}
+
+TEST_F(StartView, TimesKeepTheDecimalPointUnderACommaLocale)
+{
+    ASSERT_TRUE(LoadedRecord(sistest::MakeEventRecord(3)).Loaded());
+    m_SISPkTime[0] = 12.5f;
+    m_SISVSum1 = 5.0f;
+    m_SISVtime1 = 7.5f;
+    m_SISVSum2 = 3.0f;
+    m_SISVtime2 = 8.3f;
+    std::vector<DrawnText> texts;
+    bool comma = false;
+    {
+        CommaDecimalLocale locale;
+        comma = locale.CLibraryUsesComma();
+        texts = DrawStartView(2100, 2970);
+    }
+    // The peak time of channel 1 and the times of both vector sums.
+    for (const std::string time : {" (12.5 ms)", " (7.5 ms)", " (8.3 ms)"}) {
+        const auto endsWithTime = [&](const DrawnText& t) {
+            return t.text.size() > time.size() &&
+                   t.text.compare(t.text.size() - time.size(), time.size(), time) == 0;
+        };
+        EXPECT_EQ(std::count_if(texts.begin(), texts.end(), endsWithTime), 1) << time;
+    }
+    for (const DrawnText& t : texts) {
+        if (t.text.find(" ms)") != std::string::npos) {
+            EXPECT_EQ(t.text.find(','), std::string::npos) << t.text;
+        }
+    }
+    if (!comma)
+        GTEST_SKIP() << "no locale with a decimal comma could be set up for the C library";
 }

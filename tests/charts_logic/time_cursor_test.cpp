@@ -1,4 +1,5 @@
 #include "charts/time_cursor.h"
+#include "tests/recording/comma_decimal_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,17 @@ TEST(CursorStatusText, ShowsTheTimeInTheRecordKindsOwnWay)
         EXPECT_EQ(CursorStatusText(c.kind, c.t, c.hour, c.minute, c.second).ToStdString(),
                   c.expected);
     }
+}
+
+TEST(CursorStatusText, KeepsTheDecimalPointUnderACommaLocale)
+{
+    CommaDecimalLocale comma;
+    EXPECT_EQ(CursorStatusText(CursorRecordKind::Event, 250.0f, 10, 0, 0).ToStdString(),
+              "t = 250.0 ms");
+    EXPECT_EQ(CursorStatusText(CursorRecordKind::KBfLong, 15000.0f, 23, 59, 50).ToStdString(),
+              "t = 15000.0 ms / 00:00:05");
+    if (!comma.CLibraryUsesComma())
+        GTEST_SKIP() << "no locale with a decimal comma could be set up for the C library";
 }
 
 TEST(CursorKindOf, MonitorAndLongTermKBfHaveTheirOwnRows)
