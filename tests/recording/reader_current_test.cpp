@@ -3,6 +3,7 @@
 // touching the record loaded before.
 #include "reader_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -295,6 +296,15 @@ TEST_F(ReaderTest, LongTermRecordHeader)
         // Channels 4-6 carry the KBf(t) curves once the window is loaded.
         EXPECT_EQ(m_SISTransType[3], full ? 50 : spec.channels[0].transducerType);
         EXPECT_EQ(m_SISTransType[5], full ? 50 : spec.channels[2].transducerType);
+        // Peak entries 4-6 are the KBf(t) peaks of channels 1-3: the largest
+        // value of each curve in the whole-record overview.
+        for (int c = 0; c < 3 && full; ++c) {
+            float largest = 0.0f;
+            for (int k = 0; k < 8192; ++k)
+                largest = std::max(largest, std::fabs(m_Math1[k][c + 3]));
+            EXPECT_GT(m_SISPeak[c + 3], 0.0f) << c;
+            EXPECT_NEAR(m_SISPeak[c + 3], largest, 0.011f) << c;
+        }
     }
 }
 

@@ -183,6 +183,7 @@ bool EmitKBfLong(const RecordSpec& spec, const std::string& checkName, RecordOut
 
     std::vector<std::array<float, 3>> blockMax(static_cast<std::size_t>(blocks), {0.0f, 0.0f, 0.0f});
     float peak[kColumns] = {0.0f, 0.0f, 0.0f};
+    float curvePeak[kColumns] = {0.0f, 0.0f, 0.0f};
     constexpr std::size_t kChunkRows = 4096;
     std::vector<unsigned char> chunk;
     chunk.reserve(kChunkRows * kKBfRowSize);
@@ -199,6 +200,7 @@ bool EmitKBfLong(const RecordSpec& spec, const std::string& checkName, RecordOut
             PutInt16(chunk, at + 2 * c, qv);
             PutInt16(chunk, at + 2 * (c + kColumns), qk);
             peak[c] = std::max(peak[c], std::fabs(qv / 100.0f));
+            curvePeak[c] = std::max(curvePeak[c], std::fabs(qk / 100.0f));
             if (block < blockMax.size())
                 blockMax[block][c] = std::max(blockMax[block][c], std::fabs(qk / 100.0f));
         }
@@ -229,6 +231,10 @@ bool EmitKBfLong(const RecordSpec& spec, const std::string& checkName, RecordOut
     for (std::size_t c = 0; c < HeaderChannels(spec); ++c)
         d.stats.push_back(PeakOnly(c < kColumns ? peak[c] : 0.0f));
     FillHeader(spec, d, spec.seconds, header);
+    // Peak entries 4-6 carry the KBf(t) peaks of channels 1-3.
+    for (std::size_t c = HeaderChannels(spec); c < 2 * kColumns; ++c)
+        if (c >= kColumns)
+            PutFloat(header, kOffPeak + 4 * c, curvePeak[c - kColumns]);
     FinishHeader(spec, checkName, header);
     return out.WriteAt(0, header.data(), header.size()) && ok;
 }
