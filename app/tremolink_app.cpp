@@ -1,7 +1,9 @@
 #include "app/tremolink_app.h"
 
+#include "app/progress_dialog.h"
 #include "app/tremolink_app_settings.h"
 #include "app/tremolink_frame.h"
+#include "recording/functions.h"
 #include "recording/state/print_globals.h"
 #include "recording/state/window_globals.h"
 #include "resources/edition_logos.h"
@@ -48,6 +50,7 @@ bool TremolinkApp::OnInit()
     m_FileStart = RecordFromArguments(argv.GetArguments());
     LoadEditionLogos();
     CreatePrintSettings();
+    Functions::SetProgressReporter(&ProgramProgressReporter());
 
     SetVendorName(kSettingsVendorName);
     SetAppName(kSettingsAppName);
@@ -68,6 +71,7 @@ bool TremolinkApp::OnInit()
 
 int TremolinkApp::OnExit()
 {
+    Functions::SetProgressReporter(nullptr);
     wxConfigBase* store = wxConfigBase::Get(false);
     if (store == nullptr)
         return 0;
