@@ -2,16 +2,12 @@
 // every recording source share one process.
 #pragma once
 
-#include <memory>
+#include "tests/recording/saved_globals.h"
 
 class AnalysisGlobalsGuard {
 public:
     AnalysisGlobalsGuard();
-    ~AnalysisGlobalsGuard();
-    AnalysisGlobalsGuard(const AnalysisGlobalsGuard&) = delete;
-    AnalysisGlobalsGuard& operator=(const AnalysisGlobalsGuard&) = delete;
 
 private:
-    struct Saved;
-    std::unique_ptr<Saved> m_Saved;
+    SavedGlobals m_Saved;
 };
