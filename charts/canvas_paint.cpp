@@ -16,11 +16,7 @@
 
 namespace {
 
-constexpr int kDetailSheetTitleId = 190;
 constexpr int kEmptyCanvasPenWidth = 8;
-constexpr int kRecordSheetKindAcceleration = 0;
-constexpr int kRecordSheetKindDisplacement = 1;
-constexpr int kRecordSheetKindRms = 2;
 
 bool IsUsableScale(float scale)
 {
@@ -63,29 +59,18 @@ void MyCanvas::OnDraw(wxDC& dc)
     case VIEW_BROWSER:
         DrawEmptyCanvas(dc);
         break;
-    case VIEW_TEXT_SUMMARY:
-        graphs.ShowSummaryText(dc);
-        break;
     case VIEW_RECORD_START:
         graphs.ShowSummaryStart(dc);
         break;
+    case VIEW_TEXT_SUMMARY:
     case VIEW_GRAPHIC_SUMMARY:
-        graphs.ShowSummaryGraphic(dc);
-        break;
     case VIEW_DETAIL_SHEET:
-        graphs.ShowDetailedSheet(m_SISTime, kDetailSheetTitleId, dc);
-        break;
     case VIEW_FREQUENCY_SHEET:
-        graphs.ShowFrequencySheet(dc);
-        break;
     case VIEW_ACCELERATION_SHEET:
-        graphs.ShowMathSheet(kRecordSheetKindAcceleration, dc);
-        break;
     case VIEW_DISPLACEMENT_SHEET:
-        graphs.ShowMathSheet(kRecordSheetKindDisplacement, dc);
-        break;
     case VIEW_RMS_SHEET:
-        graphs.ShowMathSheet(kRecordSheetKindRms, dc);
+    case VIEW_CRITERIA_CALCULATOR:
+        graphs.DrawSheet(m_CtrlCanvas, dc);
         break;
     case VIEW_KBF_LONG:
         graphs.ShowKBfLong(dc);
@@ -96,9 +81,6 @@ void MyCanvas::OnDraw(wxDC& dc)
         break;
     case VIEW_CRITERIA_CHART:
         graphs.ShowPreventionCriteria(dc);
-        break;
-    case VIEW_CRITERIA_CALCULATOR:
-        graphs.PrintPreventionCriteria(dc);
         break;
     case VIEW_FREQUENCY_ANALYSIS:
         graphs.ShowAnalisysFFT(dc);

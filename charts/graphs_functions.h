@@ -92,4 +92,7 @@ public:
     void ShowSummaryKBfLong(wxDC& dc);   // 170 printed
     void ShowSummaryMonitor(wxDC& dc);   // 180 printed
     void ShowSummaryReport(wxDC& dc);    // 500
+    // The printed sheet of a view code (as on paper: 170, 180 and 600 are
+    // their printed forms); false for a view that prints nothing.
+    bool DrawSheet(int view, wxDC& dc);
 };
