@@ -11,11 +11,14 @@
 #pragma once
 
 #include "app/gui_frame.h"
+#include "app/print_commands.h"
 #include "recording/state/main_window_services.h"
 
 #include <wx/arrstr.h>
 
 #include <functional>
+
+class MyPrintout;
 
 class TremolinkFrame : public GUIFrame, public MainWindowServices {
 public:
@@ -45,6 +48,12 @@ public:
     // fills the list; previous and next resolve its names there.
     void SetRecordListFolder(const wxString& folder);
 
+    // --- Printing (tremolink_frame_printing.cpp) ----------------------------
+    // The printer a job goes to; the toolkit's printer with its dialog unless replaced.
+    void SetPrintRunner(PrintRunner runner);
+    // Runs a filled page table on the printer; a printer error is reported.
+    bool RunPrinter(MyPrintout& printout);
+
 protected:
     void OnOpenSIS(wxCommandEvent& event) override;
     void OnPanelExit(wxCommandEvent& event) override;
@@ -72,6 +81,15 @@ protected:
     void OnLeyCalc(wxCommandEvent& event) override;
 
 private:
+    // Print, preview: true when id is one of their commands.
+    bool RunPrintingCommand(int id);
+    // The PrintMode of what is shown: the record's sheets, the summary
+    // report, or (0) the pages already in the table.
+    int ShownPrintMode() const;
+    void PrintShownPages();
+    void PreviewShownPages();
+    void ReportUnfittedPages();
+
     void LabelMenus();
     void LabelTools();
     void RestoreGeometry();
@@ -97,6 +115,7 @@ private:
     wxCheckBox* ChannelBox(int channel) const;
 
     RecordChooser m_chooseRecord;
+    PrintRunner m_runPrinter = RunToolkitPrinter;
     // The list of records last seen in m_ASt_Name and the folder it came from.
     wxArrayString m_recordList;
     wxString m_recordListFolder;

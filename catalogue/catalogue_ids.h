@@ -1,4 +1,4 @@
-// The 240 ids that every language fill sets, in 21 ranges.
+// The 241 ids that every language fill sets, in 21 ranges.
 #pragma once
 
 struct CatalogueIdRange {
@@ -7,7 +7,7 @@ struct CatalogueIdRange {
 };
 
 constexpr int kCatalogueRangeCount = 21;
-constexpr int kCatalogueIdCount = 240;
+constexpr int kCatalogueIdCount = 241;
 extern const CatalogueIdRange kCatalogueIdRanges[kCatalogueRangeCount];
 
 bool IsFilledCatalogueId(int id);

@@ -33,6 +33,7 @@ static const CatalogueText kTexts[] = {
     {36, "Wert"},
     {37, "Spitzenwert"},
     {38, "Speichern"},
+    {39, "Die Druckvorschau kann nicht angezeigt werden\nPrüfen Sie die Druckereinstellungen"},
 
     // Menus and tools of the main window.
     {50, "Datei"},

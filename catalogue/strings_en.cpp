@@ -35,6 +35,7 @@ static const CatalogueText kTexts[] = {
     {36, "Value"},
     {37, "Peak"},
     {38, "Save"},
+    {39, "The print preview cannot be shown\nCheck the printer configuration"},
     {50, "File"},
     {51, "Open"},
     {52, "Close"},

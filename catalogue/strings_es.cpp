@@ -35,6 +35,7 @@ static const CatalogueText kTexts[] = {
     {36, "Valor"},
     {37, "Pico"},
     {38, "Guardar"},
+    {39, "No se puede mostrar la vista previa\nCompruebe la configuración de la impresora"},
     {50, "Archivo"},
     {51, "Abrir"},
     {52, "Cerrar"},

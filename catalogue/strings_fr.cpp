@@ -33,6 +33,7 @@ static const CatalogueText kTexts[] = {
     {36, "Valeur"},
     {37, "Pic"},
     {38, "Enregistrer"},
+    {39, "L'aperçu avant impression ne peut pas être affiché\nVérifiez la configuration de l'imprimante"},
 
     // Menus and tools of the main window.
     {50, "Fichier"},

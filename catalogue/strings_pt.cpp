@@ -32,6 +32,7 @@ static const CatalogueText kTexts[] = {
     {36, "Valor"},
     {37, "Pico"},
     {38, "Guardar"},
+    {39, "Não é possível mostrar a pré-visualização\nVerifique a configuração da impressora"},
 
     {50, "Arquivo"},
     {51, "Abrir"},

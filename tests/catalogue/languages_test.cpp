@@ -127,7 +127,7 @@ TEST_F(CatalogueRules, IdsBetweenTheRangesAreNeverSet)
     for (int id = 0; id < kCatalogueSize; ++id)
         filled += IsFilledCatalogueId(id) ? 1 : 0;
     EXPECT_EQ(filled, kCatalogueIdCount);
-    for (int id : {0, 1, 9, 39, 49, 67, 69, 105, 119, 359, 499})
+    for (int id : {0, 1, 9, 40, 49, 67, 69, 105, 119, 359, 499})
         EXPECT_FALSE(IsFilledCatalogueId(id)) << id;
 }
 

@@ -245,13 +245,13 @@ TEST_F(GermanFrenchTexts, NotesToolTipShowsOnlyInGermanAndFrench)
 
 TEST_F(GermanFrenchTexts, FillsTouchOnlyTheirIdsAndReplaceEachOther)
 {
-    es[39] = "kept 39";
+    es[40] = "kept 40";
     es[246] = "kept 246";
     lang.ChangeLanguage(kGerman);
     std::vector<wxString> german;
     for (int id = 0; id < kCatalogueSize; ++id)
         german.push_back(lang.GetString(id));
-    EXPECT_EQ(Utf8(lang.GetString(39)), "kept 39");
+    EXPECT_EQ(Utf8(lang.GetString(40)), "kept 40");
     EXPECT_EQ(Utf8(lang.GetString(246)), "kept 246");
 
     lang.ChangeLanguage(kFrench);
@@ -261,7 +261,7 @@ TEST_F(GermanFrenchTexts, FillsTouchOnlyTheirIdsAndReplaceEachOther)
     for (const CatalogueIdRange& range : kCatalogueIdRanges)
         for (int id = range.first; id <= range.last; ++id)
             EXPECT_FALSE(german[id].empty()) << id;
-    es[39].clear();
+    es[40].clear();
     es[246].clear();
 }
 

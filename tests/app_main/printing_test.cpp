@@ -1,0 +1,305 @@
+// Print and preview: which pages a job prints, that each page draws its own
+// record whatever order pages come in, and what the user sees of a preview.
+#include "app/print_preview_frame.h"
+#include "charts/my_canvas.h"
+#include "charts/my_printout.h"
+#include "recording/state/globals.h"
+#include "tests/app_main/program_fixture.h"
+
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/dcsvg.h>
+#include <wx/generic/printps.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/print.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+using namespace app_test;
+
+namespace {
+
+// Answers every modal dialog at once and keeps its message.
+class AnswerDialogs : public wxModalDialogHook {
+public:
+    AnswerDialogs() { Register(); }
+    ~AnswerDialogs() override { Unregister(); }
+    std::vector<wxString> messages;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog))
+            messages.push_back(box->GetMessage());
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+std::string RunCommand(const std::string& command)
+{
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            output.append(buffer, n);
+        pclose(pipe);
+    }
+    return output;
+}
+
+int PdfPageCount(const std::string& pdf)
+{
+    const std::string info = RunCommand("pdfinfo '" + pdf + "' 2>/dev/null");
+    const auto at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+}
+
+// Prints pages from..to (0: every page of the table) into a PostScript file
+// and turns it into a PDF.
+struct PostScriptPrinter {
+    std::string ps, pdf;
+    int from = 1, to = 0;
+    int runs = 0;
+
+    PrintOutcome operator()(wxWindow*, wxPrintDialogData& data, wxPrintout& printout)
+    {
+        ++runs;
+        wxPrintData printData = data.GetPrintData();
+        printData.SetPrintMode(wxPRINT_MODE_FILE);
+        printData.SetFilename(wxString::FromUTF8(ps));
+        wxPrintDialogData job(printData);
+        job.SetFromPage(from);
+        job.SetToPage(to > 0 ? to : m_PrinterNumPages);
+        wxPostScriptPrinter printer(&job);
+        if (!printer.Print(nullptr, &printout, false))
+            return PrintOutcome::Failed;
+        RunCommand("ps2pdf '" + ps + "' '" + pdf + "' 2>/dev/null");
+        data.GetPrintData().SetNoCopies(3);   // what the dialog would have chosen
+        return PrintOutcome::Printed;
+    }
+};
+
+sistest::RecordSpec EventRecord(int serial, int seconds)
+{
+    sistest::RecordSpec spec = sistest::MakeEventRecord(3, 1024, seconds);
+    spec.serialNumber = serial;
+    return spec;
+}
+
+class PrintingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_.Write("0000000A.sis", EventRecord(2001, 3));
+        folder_.Write("0000000B.sis", EventRecord(2002, 2));
+        folder_.Write("0000000C.sis", EventRecord(2003, 1));
+        printer_.ps = folder_.File("job.ps");
+        printer_.pdf = folder_.File("job.pdf");
+    }
+    void TearDown() override
+    {
+        for (PrintPageEntry& entry : m_PrinterPageCanvas)
+            entry = PrintPageEntry{0, 0};
+        m_PrinterNumPages = 0;
+        m_ASt_Name.Clear();
+        StopProgram();
+    }
+
+    void StartOn(const std::string& name)
+    {
+        RestartProgram({}, {folder_.File(name)});
+        auto* shared = &printer_;
+        Frame().SetPrintRunner([shared](wxWindow* parent, wxPrintDialogData& data,
+                                        wxPrintout& printout) {
+            return (*shared)(parent, data, printout);
+        });
+    }
+
+    // The page table a print of the three records as a selection makes:
+    // A 3 detail pages, B 2, C 1; B and C named on their first page.
+    void ListSelection()
+    {
+        m_ASt_Name.Clear();
+        for (const char* name : {"0000000A.sis", "0000000B.sis", "0000000C.sis"})
+            m_ASt_Name.Add(name);
+        const int views[] = {0, 120, 120, 120, 120, 120, 120};
+        for (int page = 1; page <= 6; ++page)
+            m_PrinterPageCanvas[page] = PrintPageEntry{views[page], 0};
+        m_PrinterPageCanvas[4].file = 1;
+        m_PrinterPageCanvas[6].file = 2;
+        m_PrinterNumPages = 6;
+    }
+
+    app_test::TempFolder folder_;
+    PostScriptPrinter printer_;
+};
+
+TEST_F(PrintingTest, PrintsTheShownRecordsSheetsAndKeepsTheDialogsChoice)
+{
+    StartOn("0000000A.sis");
+    m_Conf_PrintReports = REPORT_TEXT_SUMMARY | REPORT_GRAPHIC_SUMMARY | REPORT_DETAIL;
+    g_printData->SetNoCopies(1);
+    Choose(1024);
+    EXPECT_EQ(printer_.runs, 1);
+    EXPECT_EQ(m_PrinterNumPages, 5);   // 100, 110 and three seconds of detail
+    EXPECT_EQ(PdfPageCount(printer_.pdf), 5);
+    EXPECT_EQ(g_printData->GetNoCopies(), 3);
+    EXPECT_EQ(m_CtrlCanvas, VIEW_RECORD_START);
+    EXPECT_FALSE(m_CrtlPrinter);
+}
+
+TEST_F(PrintingTest, NothingToPrintShowsNoPrinter)
+{
+    StartOn("0000000A.sis");
+    m_Conf_PrintReports = 0;
+    Choose(1024);
+    Choose(1025);
+    EXPECT_EQ(printer_.runs, 0);
+    EXPECT_EQ(m_PrinterNumPages, 0);
+    EXPECT_TRUE(Frame().IsEnabled());
+}
+
+TEST_F(PrintingTest, PrinterErrorIsReportedAndSettingsKept)
+{
+    StartOn("0000000A.sis");
+    m_Conf_PrintReports = REPORT_TEXT_SUMMARY;
+    g_printData->SetNoCopies(1);
+    Frame().SetPrintRunner([](wxWindow*, wxPrintDialogData& data, wxPrintout&) {
+        data.GetPrintData().SetNoCopies(7);
+        return PrintOutcome::Failed;
+    });
+    AnswerDialogs dialogs;
+    Choose(1024);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].StartsWith("Printing error"));
+    EXPECT_EQ(g_printData->GetNoCopies(), 1);
+
+    Frame().SetPrintRunner([](wxWindow*, wxPrintDialogData&, wxPrintout&) {
+        return PrintOutcome::Cancelled;
+    });
+    Choose(1024);
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+TEST_F(PrintingTest, EveryPageDrawsItsOwnRecordInAnyOrder)
+{
+    StartOn("0000000A.sis");
+    ListSelection();
+    MyPrintout printout("Tremolink");
+    wxBitmap page(210, 297);
+    wxMemoryDC dc(page);
+    printout.SetDC(&dc);
+    const int order[] = {6, 4, 2, 5, 1, 3};
+    const int serials[] = {0, 2001, 2001, 2001, 2002, 2002, 2003};
+    for (int p : order) {
+        ASSERT_TRUE(printout.OnPrintPage(p));
+        EXPECT_EQ(m_SISSerialNum, serials[p]) << "page " << p;
+        EXPECT_EQ(m_CtrlCanvas, VIEW_DETAIL_SHEET);
+        EXPECT_EQ(m_PrinterActPage, p - 1);
+        EXPECT_FALSE(m_CrtlPrinter);
+    }
+    printout.SetDC(nullptr);
+    EXPECT_FALSE(printout.OnPrintPage(1));
+}
+
+TEST_F(PrintingTest, PageRangeFromTheMiddlePrintsItsOwnRecords)
+{
+    StartOn("0000000A.sis");
+    ListSelection();
+    printer_.from = 4;
+    printer_.to = 6;
+    MyPrintout printout("Tremolink");
+    m_IsPreview = true;   // no progress dialog for this job
+    ASSERT_TRUE(Frame().RunPrinter(printout));
+    EXPECT_EQ(PdfPageCount(printer_.pdf), 3);
+    EXPECT_EQ(m_SISSerialNum, 2003);
+}
+
+TEST_F(PrintingTest, RecordThatNoLongerLoadsPrintsANoteInsteadOfOtherData)
+{
+    StartOn("0000000A.sis");
+    ListSelection();
+    std::remove(folder_.File("0000000B.sis").c_str());
+    MyPrintout printout("Tremolink");
+    const std::string svg = folder_.File("page.svg");
+    for (int p : {4, 5}) {
+        {
+            wxSVGFileDC dc(wxString::FromUTF8(svg), 2100, 2970);
+            printout.SetDC(&dc);
+            ASSERT_TRUE(printout.OnPrintPage(p));
+            printout.SetDC(nullptr);
+        }
+        std::ifstream in(svg);
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_NE(text.str().find("0000000B.sis: Bad file format"), std::string::npos)
+            << "page " << p;
+    }
+    wxBitmap page(210, 297);
+    wxMemoryDC dc(page);
+    printout.SetDC(&dc);
+    ASSERT_TRUE(printout.OnPrintPage(6));
+    EXPECT_EQ(m_SISSerialNum, 2003);
+}
+
+TEST_F(PrintingTest, PageIsScaledToThePaperWithScaleAndOffsets)
+{
+    StartOn("0000000A.sis");
+    struct Case {
+        int scale, offsetX, offsetY;
+    };
+    for (const Case& c : {Case{100, 0, 0}, Case{90, 10, 20}}) {
+        m_Conf_ScalePrinter = c.scale;
+        m_Conf_OffsetX = c.offsetX;
+        m_Conf_OffsetY = c.offsetY;
+        m_CtrlCanvas = VIEW_EVENT_TIME;   // prints blank
+        wxBitmap page(496, 702);
+        wxMemoryDC dc(page);
+        MyPrintout printout("Tremolink");
+        printout.DrawPage(&dc);
+        double sx = 0, sy = 0;
+        dc.GetUserScale(&sx, &sy);
+        EXPECT_NEAR(sx, 496.0 / 2100.0 * c.scale / 100.0, 1e-5);
+        EXPECT_NEAR(sy, sx, 1e-9);
+        EXPECT_EQ(dc.GetDeviceOrigin(), wxPoint(3 * c.offsetX, 3 * c.offsetY));
+    }
+    m_Conf_ScalePrinter = 100;
+    m_Conf_OffsetX = m_Conf_OffsetY = 0;
+}
+
+TEST_F(PrintingTest, PreviewIsModalPagesAndLeavesTheViewAsItWas)
+{
+    StartOn("0000000A.sis");
+    m_Conf_PrintReports = REPORT_TEXT_SUMMARY | REPORT_DETAIL;
+    Choose(1025);
+    Pump(100);
+    PrintPreviewFrame* frame = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* preview = dynamic_cast<PrintPreviewFrame*>(window))
+            frame = preview;
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(m_IsPreview);
+    EXPECT_FALSE(Frame().IsEnabled());
+    wxPrintPreviewBase* preview = frame->Preview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetMaxPage(), 4);
+    EXPECT_TRUE(preview->SetCurrentPage(4));
+    Pump(100);
+    EXPECT_EQ(m_CtrlCanvas, VIEW_RECORD_START);
+    frame->Close(true);
+    RunIdleTime();
+    Pump(50);
+    EXPECT_TRUE(Frame().IsEnabled());
+    EXPECT_EQ(m_CtrlCanvas, VIEW_RECORD_START);
+    EXPECT_NE(canvas, nullptr);
+    const wxImage shown = RenderCanvas();
+    EXPECT_TRUE(shown.IsOk());
+}
+
+}  // namespace
