@@ -168,7 +168,7 @@ const std::set<int> kTrailingBlankIds[2] = {
     {269, 271, 306, 328, 329, 332, 340, 341, 342},
     {269, 271, 328, 329, 332, 340, 341, 342},
 };
-const std::set<int> kLineBreakIds = {151, 185, 300, 301, 305};
+const std::set<int> kLineBreakIds = {39, 151, 185, 300, 301, 305};
 const std::set<int> kPercentIds = {102, 103, 104, 266, 267, 268, 270, 317, 327, 330};
 
 std::vector<int> FilledIds()
