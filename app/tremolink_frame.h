@@ -48,6 +48,9 @@ public:
     // fills the list; previous and next resolve its names there.
     void SetRecordListFolder(const wxString& folder);
 
+    // Asks for an instrument log file; the file dialog unless replaced.
+    void SetLogChooser(RecordChooser chooser);
+
     // --- Printing (tremolink_frame_printing.cpp) ----------------------------
     // The printer a job goes to; the toolkit's printer with its dialog unless replaced.
     void SetPrintRunner(PrintRunner runner);
@@ -81,14 +84,16 @@ protected:
     void OnLeyCalc(wxCommandEvent& event) override;
 
 private:
-    // Print, preview: true when id is one of their commands.
-    bool RunPrintingCommand(int id);
+    // Print, preview, logger: true when id is one of their commands.
+    bool RunPrintOrLoggerCommand(int id);
     // The PrintMode of what is shown: the record's sheets, the summary
     // report, or (0) the pages already in the table.
     int ShownPrintMode() const;
     void PrintShownPages();
     void PreviewShownPages();
     void ReportUnfittedPages();
+    // Asks for a log file and shows it over the client area.
+    void ShowLoggerView();
 
     void LabelMenus();
     void LabelTools();
@@ -115,6 +120,7 @@ private:
     wxCheckBox* ChannelBox(int channel) const;
 
     RecordChooser m_chooseRecord;
+    RecordChooser m_chooseLog;
     PrintRunner m_runPrinter = RunToolkitPrinter;
     // The list of records last seen in m_ASt_Name and the folder it came from.
     wxArrayString m_recordList;

@@ -15,7 +15,7 @@ void TremolinkFrame::OnShowSummary(wxCommandEvent& event)
 
 void TremolinkFrame::OnButtonsManager(wxCommandEvent& event)
 {
-    if (RunPrintingCommand(event.GetId()))
+    if (RunPrintOrLoggerCommand(event.GetId()))
         return;
     event.Skip();
 }

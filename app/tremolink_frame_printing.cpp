@@ -28,7 +28,7 @@ void SetCursorIfAny(wxWindow* window, const wxCursor& cursor)
 
 }  // namespace
 
-bool TremolinkFrame::RunPrintingCommand(int id)
+bool TremolinkFrame::RunPrintOrLoggerCommand(int id)
 {
     switch (id) {
     case ID_MENU_PRINT:
@@ -38,6 +38,10 @@ bool TremolinkFrame::RunPrintingCommand(int id)
     case ID_MENU_PREVIEW:
     case ID_TOOL_PREVIEW:
         PreviewShownPages();
+        return true;
+    case ID_MENU_LOGGER:
+    case ID_TOOL_LOGGER:
+        ShowLoggerView();
         return true;
     default:
         return false;

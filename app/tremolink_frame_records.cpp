@@ -6,6 +6,7 @@
 #include "catalogue/languages.h"
 #include "charts/my_canvas.h"
 #include "recording/functions.h"
+#include "recording/print_plan.h"
 #include "recording/state/globals.h"
 
 #include <wx/checkbox.h>
@@ -138,8 +139,7 @@ void TremolinkFrame::OnOpenSIS(wxCommandEvent& event)
         m_FileName = name;
         EnterRecordFolder();
     }
-    for (PrintPageEntry& page : m_PrinterPageCanvas)
-        page.file = 0;
+    ClearPageRecordIndexes();
     if (Functions().LoadSIStoMEM(true))
         ShowSIS();
     std::fill(m_IsChShow, m_IsChShow + kMaxChannels, true);

@@ -13,6 +13,7 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/print.h>
+#include <wx/textctrl.h>
 
 #include <cstdio>
 #include <fstream>
@@ -108,7 +109,6 @@ protected:
             entry = PrintPageEntry{0, 0};
         m_PrinterNumPages = 0;
         m_ASt_Name.Clear();
-        StopProgram();
     }
 
     void StartOn(const std::string& name)
@@ -300,6 +300,71 @@ TEST_F(PrintingTest, PreviewIsModalPagesAndLeavesTheViewAsItWas)
     EXPECT_NE(canvas, nullptr);
     const wxImage shown = RenderCanvas();
     EXPECT_TRUE(shown.IsOk());
+}
+
+}  // namespace
+
+namespace {
+
+class LoggerTest : public ::testing::Test {
+protected:
+    app_test::TempFolder folder_;
+};
+
+TEST_F(LoggerTest, ShowsTheLogInAFixedPitchFontOverTheWindow)
+{
+    {
+        std::ofstream log(folder_.File("unit.log"));
+        log << "2026-12-01 08:00:00 start\n2026-12-01 08:05:12 trigger ch1\n";
+    }
+    RestartProgram();
+    const std::string folder = folder_.Path();
+    Frame().SetLogChooser([folder](wxWindow*, wxString& chosenFolder, wxString& chosenName) {
+        chosenFolder = wxString::FromUTF8(folder);
+        chosenName = "unit.log";
+        return true;
+    });
+    Choose(1023);
+    Pump(50);
+    auto* text = dynamic_cast<wxTextCtrl*>(
+        Frame().FindWindow([&] {
+            for (wxWindow* w : Frame().GetChildren())
+                for (wxWindow* c : w->GetChildren())
+                    if (dynamic_cast<wxTextCtrl*>(c) && c->IsShownOnScreen())
+                        return c->GetId();
+            return static_cast<int>(wxID_NONE);
+        }()));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->GetValue().Contains("trigger ch1"));
+    EXPECT_EQ(text->GetFont().GetFamily(), wxFONTFAMILY_TELETYPE);
+    EXPECT_EQ(text->GetFont().GetPointSize(), 10);
+    EXPECT_EQ(m_FileName, "unit.log");
+    EXPECT_TRUE(ToolEnabled(1019));
+    EXPECT_TRUE(ToolEnabled(1021));
+    EXPECT_FALSE(ToolEnabled(1020));
+    EXPECT_FALSE(ToolEnabled(1023));
+    // The window's sizer may keep its border around the panel.
+    EXPECT_NEAR(text->GetParent()->GetSize().GetWidth(), Frame().GetClientSize().GetWidth(), 10);
+    EXPECT_NEAR(text->GetParent()->GetSize().GetHeight(), Frame().GetClientSize().GetHeight(), 10);
+
+    // A log that cannot be read: nothing reported, the window stays usable.
+    Choose(1021);
+    Frame().SetLogChooser([folder](wxWindow*, wxString& chosenFolder, wxString& chosenName) {
+        chosenFolder = wxString::FromUTF8(folder);
+        chosenName = "missing.log";
+        return true;
+    });
+    Choose(1023);
+    EXPECT_EQ(m_FileName, "missing.log");
+    EXPECT_TRUE(ToolEnabled(1021));
+
+    // Cancelled: nothing changes.
+    Choose(1021);
+    Frame().SetLogChooser([](wxWindow*, wxString&, wxString&) { return false; });
+    m_FileName = "kept";
+    Choose(1023);
+    EXPECT_EQ(m_FileName, "kept");
+    EXPECT_FALSE(ToolEnabled(1021));
 }
 
 }  // namespace
