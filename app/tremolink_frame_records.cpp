@@ -3,6 +3,7 @@
 // the start state. With them the channel and curve boxes and the FFT slider.
 #include "app/tremolink_frame.h"
 
+#include "app/chosen_file.h"
 #include "catalogue/languages.h"
 #include "charts/my_canvas.h"
 #include "recording/functions.h"
@@ -60,8 +61,7 @@ bool ChooseWithFileDialog(wxWindow* parent, wxString& folder, wxString& name)
     dialog.SetDirectory(m_Dir);
     if (dialog.ShowModal() != wxID_OK)
         return false;
-    folder = dialog.GetDirectory();
-    name = dialog.GetFilename();
+    ChosenFile(dialog, folder, name);
     return true;
 }
 
