@@ -5,6 +5,7 @@
 
 #include "app/chosen_file.h"
 #include "catalogue/languages.h"
+#include "catalogue/text_case.h"
 #include "charts/my_canvas.h"
 #include "recording/functions.h"
 #include "recording/state/globals.h"
@@ -192,11 +193,11 @@ void TremolinkFrame::LabelAnalysisPanel()
         m_checkMath1->SetLabel(math + " 1");
         m_checkMath2->SetLabel(math + " 2");
     }
-    m_labelAnalysisTitle->SetLabel(texts.GetString(kIdAnalysisTitle).Upper());
-    m_labelChannelsTitle->SetLabel(texts.GetString(kIdChannelsTitle).Upper());
-    m_labelSpecialTitle->SetLabel(texts.GetString(kIdSpecialTitle).Upper());
-    m_labelMathTitle->SetLabel(texts.GetString(kIdMathTitle).Upper());
-    m_labelDataTitle->SetLabel(texts.GetString(kIdData).Upper());
+    m_labelAnalysisTitle->SetLabel(UpperCase(texts.GetString(kIdAnalysisTitle)));
+    m_labelChannelsTitle->SetLabel(UpperCase(texts.GetString(kIdChannelsTitle)));
+    m_labelSpecialTitle->SetLabel(UpperCase(texts.GetString(kIdSpecialTitle)));
+    m_labelMathTitle->SetLabel(UpperCase(texts.GetString(kIdMathTitle)));
+    m_labelDataTitle->SetLabel(UpperCase(texts.GetString(kIdData)));
 }
 
 void TremolinkFrame::TickChannelBoxes()
