@@ -11,8 +11,8 @@ constexpr int kLine = COLOUR_LINE1;
 
 // The lines and limits are the product's own and are kept as they are. Set
 // against the published standards, the calculator limits agree within 1 %
-// (USBM below 3 Hz is 0.1865 f + 0.0004 against 2 pi 0.03 f, -0.9 %; the
-// 0.008 in line is 0.05 f against 0.0503 f, -0.5 %). Where the chart lines
+// (USBM below 3 Hz is 0.1865 f + 0.0004 against 2 pi 0.03 f, -0.8 to -1.0 %;
+// the 0.008 in line is 0.05 f against 0.0503 f, -0.5 %). Where the chart lines
 // depart from the published values:
 // - UNE 22-381: the three 15-75 Hz lines are drawn from (15, v) to (75, 5 v)
 //   instead of v = 2 pi f d: group I +0.1 %, group II +0.5 %, group III
@@ -20,12 +20,12 @@ constexpr int kLine = COLOUR_LINE1;
 // - USBM & OSMRE: the 0.03 in line is drawn from (1, 0.19) to (4, 0.75),
 //   +0.8 % at 1 Hz and -0.5 % at 4 Hz; the 0.008 in line through (10, 0.5)
 //   and (40, 2), -0.5 %; the 0.75 in/s plateau runs on to 15.2 Hz, past the
-//   14.9 Hz where the 0.008 in line meets it; the 0.5 in/s plateau starts
-//   at 2.7 Hz instead of 2.65 Hz.
+//   14.9 Hz where the 0.008 in line meets it; the 0.5 in/s plateau runs
+//   from 2.7 to 10 Hz instead of 2.65 to 9.95 Hz.
 // - NBR 9653: the standard's limit grows linearly with frequency from 15 to
 //   20 mm/s (4-15 Hz) and from 20 to 50 mm/s (15-40 Hz); the chart draws
 //   those pieces straight on log-log axes, above the standard by up to
-//   +3.7 % near 8 Hz and +0.9 % near 26 Hz. The calculator follows the
+//   +3.7 % near 8 Hz and +0.7 % near 24 Hz. The calculator follows the
 //   standard (below 4 Hz it carries the 4-15 Hz line on down).
 // - DIN 4150-3 Table 1 and BS 7385-2 Table 1 (line 2 drawn straight on
 //   log-log axes, as the standard's figure draws it) are drawn as published.
