@@ -140,6 +140,22 @@ TEST_F(CriteriaViewTest, OnlyTheChartsThatPlotPointsHaveALegend)
     }
 }
 
+TEST_F(CriteriaViewTest, SettingsAndHeadersOutsideTheirTablesStayInside)
+{
+    // A frequency type from an old store takes the last one, 75 % energy.
+    m_Conf_TypeFreq = 9;
+    m_SISFreqFFT75[1] = 60;
+    m_SISNumCh = 40;   // a corrupt header: the seven slots only
+    SvgRecord svg;
+    kit.ShowPreventionCriteria(svg.dc());
+    EXPECT_EQ(m_Conf_TypeFreq, 9);
+    const auto circles = svg.OfKind("ellipse");
+    ASSERT_EQ(circles.size(), 2u);
+    EXPECT_NEAR(circles[0].Num("cx"), LogX(kUne, 60), 1);
+    EXPECT_NE(FindText(svg, "Frequency applied to the prevention criteria: FFT Energy 75%"), nullptr);
+    EXPECT_EQ(m_PanelInfoLine2.size(), static_cast<size_t>(kMaxChannels));
+}
+
 // --- The calculator ------------------------------------------------------------
 
 class CalculatorTest : public CriteriaChartTest {
