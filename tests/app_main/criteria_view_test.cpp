@@ -117,6 +117,30 @@ TEST(CriteriaView, LongRecordsKeepTheFrequencyAnalysisOff)
     EXPECT_GT(CountIn(image, 310, 110, 1790, 1190, m_Conf_Colors[COLOUR_LINE1]), 200);
 }
 
+TEST(CriteriaView, FromATimeViewTheWholeRecordComesBack)
+{
+    TempFolder folder;
+    folder.Write("0000002C.sis", sistest::MakeEventRecord(3, 1024, 4));
+    RestartProgram({{"/Config_Criteria/Criteria", "2"}});
+    OpenRecord(folder, "0000002C.sis");
+    ASSERT_EQ(m_CtrlCanvas, VIEW_RECORD_START);
+    const float fitted = m_Scale;
+    // As the time view leaves it: a zoomed window and a mark.
+    m_CtrlCanvas = VIEW_EVENT_TIME;
+    m_ShowStart = 1000;
+    m_ShowEnd = 1500;
+    m_PosCursorMark1 = 1200.0f;
+
+    Frame().ShowCriteriaView();
+    Pump(100);
+    EXPECT_EQ(m_CtrlCanvas, VIEW_CRITERIA_CHART);
+    EXPECT_EQ(m_ShowStart, 0);
+    EXPECT_EQ(m_ShowEnd, 4000);
+    EXPECT_EQ(m_PosCursorMark1, -1.0f);
+    EXPECT_EQ(m_Scale, fitted);
+    ExpectPanelButtons({1033, 1035, 1036, 1049, 1050, 1053});
+}
+
 TEST(CriteriaView, DoesNothingWithoutARecord)
 {
     RestartProgram();
