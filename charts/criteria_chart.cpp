@@ -49,7 +49,7 @@ bool RecordIsImperial()
 void ConvertUnits(const CriterionLimits& chart, float table[7][3])
 {
     const bool imperial = RecordIsImperial();
-    if (imperial == chart.inchesPerSecond)
+    if (table == nullptr || imperial == chart.inchesPerSecond)
         return;
     for (int row = 0; row < kMaxChannels; ++row) {
         if (imperial)
@@ -78,6 +78,8 @@ int AxisOfRow(float value)
 void DrawPoints(GraphsFunctions& kit, int x0, int y0, int w, int h, const CriterionLimits& chart,
                 float table[7][3], int s, wxDC& dc)
 {
+    if (table == nullptr)
+        return;
     for (int row = 0; row < kMaxChannels; ++row) {
         if (!(table[row][0] > kNoPoint))
             continue;

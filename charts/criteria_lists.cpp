@@ -33,7 +33,7 @@ void DrawWeightedPeaks(GraphsFunctions& kit, int x0, int y0, int w, int h, int s
 
     const int channels = LoadedChannelCount();
     functions.GetSISScale(m_SISPeak, scales, m_SISNumDecimals);
-    if (computed && m_Conf_ShowMath) {
+    if (computed && m_Conf_ShowMath && scales != nullptr) {
         int weightedScales[kMaxChannels] = {};
         functions.GetSISScale(weighted, weightedScales, m_SISNumDecimals);
         for (int c = 0; c < channels; ++c)
