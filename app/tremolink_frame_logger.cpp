@@ -2,6 +2,7 @@
 // whole client area, from the start state until the close command.
 #include "app/tremolink_frame.h"
 
+#include "app/chosen_file.h"
 #include "catalogue/languages.h"
 #include "recording/state/globals.h"
 
@@ -19,7 +20,6 @@ constexpr int kSelectFileId = 153;
 constexpr int kEventFileId = 154;
 constexpr int kLoggerButtons = BTN_EXIT | BTN_CLOSE;
 constexpr int kLoggerFontPoints = 10;
-constexpr int kLoggerTextMargin = 20;
 
 bool ChooseLogWithFileDialog(wxWindow* parent, wxString& folder, wxString& name)
 {
@@ -30,10 +30,7 @@ bool ChooseLogWithFileDialog(wxWindow* parent, wxString& folder, wxString& name)
     dialog.SetDirectory(m_Dir);
     if (dialog.ShowModal() != wxID_OK)
         return false;
-    // The path, not the folder shown: a typed full path may point elsewhere.
-    const wxFileName chosen(dialog.GetPath());
-    folder = chosen.GetPath();
-    name = chosen.GetFullName();
+    ChosenFile(dialog, folder, name);
     return true;
 }
 
@@ -59,12 +56,7 @@ void TremolinkFrame::ShowLoggerView()
     }
     Enable_Buttons(kLoggerButtons, true);
 
-    const wxSize client = GetClientSize();
-    m_panelLogger->SetSize(0, 0, client.GetWidth(), client.GetHeight());
-    m_textLogger->SetMinSize(wxSize(client.GetWidth() - kLoggerTextMargin,
-                                    client.GetHeight() - kLoggerTextMargin));
-    m_textLogger->SetSize(0, 0, client.GetWidth(), client.GetHeight());
-    m_panelLogger->Show();
+    ShowScreen(ScreenState::Logger);
 
     wxFont::SetDefaultEncoding(wxLocale::GetSystemEncoding());
     m_textLogger->SetFont(wxFont(kLoggerFontPoints, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL,

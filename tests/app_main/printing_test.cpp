@@ -343,9 +343,7 @@ TEST_F(LoggerTest, ShowsTheLogInAFixedPitchFontOverTheWindow)
     EXPECT_TRUE(ToolEnabled(1021));
     EXPECT_FALSE(ToolEnabled(1020));
     EXPECT_FALSE(ToolEnabled(1023));
-    // The window's sizer may keep its border around the panel.
-    EXPECT_NEAR(text->GetParent()->GetSize().GetWidth(), Frame().GetClientSize().GetWidth(), 10);
-    EXPECT_NEAR(text->GetParent()->GetSize().GetHeight(), Frame().GetClientSize().GetHeight(), 10);
+    EXPECT_EQ(text->GetParent()->GetSize(), Frame().GetClientSize());
 
     // A log that cannot be read: nothing reported, the window stays usable.
     Choose(1021);
