@@ -1,5 +1,8 @@
 #include "app/chosen_file.h"
 
+#include "catalogue/languages.h"
+#include "recording/state/globals.h"
+
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 
@@ -8,4 +11,19 @@ void ChosenFile(const wxFileDialog& dialog, wxString& folder, wxString& name)
     const wxFileName chosen(dialog.GetPath());
     folder = chosen.GetPath(wxPATH_GET_VOLUME);
     name = chosen.GetFullName();
+}
+
+bool ChooseWithFileDialog(wxWindow* parent, const wxString& patterns, wxString& folder,
+                          wxString& name)
+{
+    constexpr int kSelectFileId = 153;
+    constexpr int kEventFileId = 154;
+    Languages texts;
+    wxFileDialog dialog(parent, texts.GetString(kSelectFileId), wxEmptyString, wxEmptyString,
+                        texts.GetString(kEventFileId) + patterns, wxFD_OPEN);
+    dialog.SetDirectory(m_Dir);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    ChosenFile(dialog, folder, name);
+    return true;
 }

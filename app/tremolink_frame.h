@@ -100,6 +100,9 @@ private:
     void PrintShownPages();
     void PreviewShownPages();
     void ReportUnfittedPages();
+    // Asks for a file (the chooser, or the file dialog for patterns) and
+    // makes its folder the record folder and current directory.
+    bool ChooseFileToOpen(const RecordChooser& chooser, const wxString& patterns);
     // Asks for a log file and shows it over the client area.
     void ShowLoggerView();
 

@@ -2,11 +2,8 @@
 // whole client area, from the start state until the close command.
 #include "app/tremolink_frame.h"
 
-#include "app/chosen_file.h"
-#include "catalogue/languages.h"
 #include "recording/state/globals.h"
 
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/font.h>
 #include <wx/intl.h>
@@ -16,23 +13,8 @@
 
 namespace {
 
-constexpr int kSelectFileId = 153;
-constexpr int kEventFileId = 154;
 constexpr int kLoggerButtons = BTN_EXIT | BTN_CLOSE;
 constexpr int kLoggerFontPoints = 10;
-
-bool ChooseLogWithFileDialog(wxWindow* parent, wxString& folder, wxString& name)
-{
-    Languages texts;
-    wxFileDialog dialog(parent, texts.GetString(kSelectFileId), wxEmptyString, wxEmptyString,
-                        texts.GetString(kEventFileId) + "(*.log;*.LOG)|*.log;*.LOG", wxFD_OPEN,
-                        wxDefaultPosition, wxDefaultSize, "filedlg");
-    dialog.SetDirectory(m_Dir);
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    ChosenFile(dialog, folder, name);
-    return true;
-}
 
 }  // namespace
 
@@ -43,17 +25,8 @@ void TremolinkFrame::SetLogChooser(RecordChooser chooser)
 
 void TremolinkFrame::ShowLoggerView()
 {
-    wxString folder;
-    wxString name;
-    const RecordChooser& choose = m_chooseLog ? m_chooseLog : ChooseLogWithFileDialog;
-    if (!choose(this, folder, name))
+    if (!ChooseFileToOpen(m_chooseLog, "(*.log;*.LOG)|*.log;*.LOG"))
         return;
-    m_Dir = folder;
-    m_FileName = name;
-    {
-        wxLogNull quiet;
-        wxSetWorkingDirectory(m_Dir);
-    }
     Enable_Buttons(kLoggerButtons, true);
 
     ShowScreen(ScreenState::Logger);

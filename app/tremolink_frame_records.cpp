@@ -44,8 +44,6 @@ constexpr PanelButtonsMask kLongRecordPanel = 0x140000;
 enum TextId {
     kIdFile = 15,
     kIdChannel = 21,
-    kIdSelectFile = 153,
-    kIdEventFile = 154,
     kIdAnalysisTitle = 212,
     kIdChannelsTitle = 213,
     kIdSpecialTitle = 214,
@@ -54,18 +52,6 @@ enum TextId {
     kIdMath = 217,
     kIdData = 318,
 };
-
-bool ChooseWithFileDialog(wxWindow* parent, wxString& folder, wxString& name)
-{
-    Languages texts;
-    wxFileDialog dialog(parent, texts.GetString(kIdSelectFile), wxEmptyString, wxEmptyString,
-                        texts.GetString(kIdEventFile) + "(*.sis;*.SIS)|*.sis;*.SIS", wxFD_OPEN);
-    dialog.SetDirectory(m_Dir);
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    ChosenFile(dialog, folder, name);
-    return true;
-}
 
 // The record folder is also the process's current directory, which the
 // reader opens record names in.
@@ -91,6 +77,20 @@ bool SameFolder(const wxString& a, const wxString& b)
 }
 
 }  // namespace
+
+bool TremolinkFrame::ChooseFileToOpen(const RecordChooser& chooser, const wxString& patterns)
+{
+    wxString folder;
+    wxString name;
+    const bool chosen = chooser ? chooser(this, folder, name)
+                                : ChooseWithFileDialog(this, patterns, folder, name);
+    if (!chosen)
+        return false;
+    m_Dir = folder;
+    m_FileName = name;
+    EnterRecordFolder();
+    return true;
+}
 
 void TremolinkFrame::SetRecordChooser(RecordChooser chooser)
 {
@@ -130,14 +130,8 @@ void TremolinkFrame::OpenStartRecord()
 void TremolinkFrame::OnOpenSIS(wxCommandEvent& event)
 {
     if (event.GetId() != kOpenWithoutDialog) {
-        wxString folder;
-        wxString name;
-        const RecordChooser& choose = m_chooseRecord ? m_chooseRecord : ChooseWithFileDialog;
-        if (!choose(this, folder, name))
+        if (!ChooseFileToOpen(m_chooseRecord, "(*.sis;*.SIS)|*.sis;*.SIS"))
             return;
-        m_Dir = folder;
-        m_FileName = name;
-        EnterRecordFolder();
     }
     ClearPageRecordIndexes();
     if (Functions().LoadSIStoMEM(true))
