@@ -8,6 +8,7 @@
 //   tremolink_frame_services.cpp   enabling, read-outs, status bar, canvas area
 //   tremolink_frame_records.cpp    open, show, step, close, check boxes, slider
 //   tremolink_frame_commands.cpp   the commands other parts of the window carry out
+//   tremolink_frame_regression.cpp the regression panel
 #pragma once
 
 #include "app/gui_frame.h"
@@ -92,6 +93,8 @@ private:
     void OnFrameSize(wxSizeEvent& event);
     // Keeps the folder of a record list that has just been made.
     void NoteRecordList();
+    // Places the regression panel at the window's height and shows it.
+    void ShowRegressionPanel();
 
     wxWindow* PanelControl(int bit) const;
     wxCheckBox* ChannelBox(int channel) const;

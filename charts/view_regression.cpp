@@ -5,6 +5,7 @@
 #include "charts/regression_pages.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/regression_text_ids.h"
 #include "charts/my_canvas.h"
 #include "recording/decimal_text.h"
 #include "recording/functions.h"
@@ -18,25 +19,7 @@
 
 namespace {
 
-enum TextId {
-    kIdProduct = 1,
-    kIdVertical = 22,
-    kIdLongitude = 23,
-    kIdTransverse = 24,
-    kIdDistance = 31,
-    kIdCharge = 32,
-    kIdPage = 35,
-    kIdVelocity = 192,
-    kIdTitle = 310,
-    kIdFreqV = 322,
-    kIdFreqL = 323,
-    kIdFreqT = 324,
-    kIdRegressionLine = 328,
-    kIdConfidenceLine = 329,
-    kIdCorrelation = 330,
-    kIdChargeDistanceTable = 331,
-    kIdForVelocity = 332,
-};
+using namespace regression_text;
 
 constexpr int kRowsPerListingPage = 50;
 constexpr int kTableDistances = 19;

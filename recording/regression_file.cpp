@@ -1,12 +1,16 @@
 #include "recording/regression_file.h"
 
+#include "recording/decimal_text.h"
 #include "recording/functions.h"
 #include "recording/state/recording_globals.h"
+#include "recording/state/view_globals.h"
 #include "recording/state/window_globals.h"
 
 #include <wx/dir.h>
 #include <wx/file.h>
 #include <wx/log.h>
+
+#include <cmath>
 
 namespace {
 
@@ -14,6 +18,11 @@ constexpr char kValueEnd = '\r';
 constexpr int kGroupChannels = 3;
 // The second group counts only in a record of more than six channels.
 constexpr int kSecondGroupNeeds = 7;
+
+// Ranges of the table's values, both ends included.
+constexpr double kLowestChargeOrDistance = 0.01, kHighestChargeOrDistance = 30000.0;
+constexpr double kLowestVelocity = 0.001, kHighestVelocity = 500.0;
+constexpr double kLowestFrequency = 0.01, kHighestFrequency = 512.0;
 
 wxString CellFromBytes(const std::string& bytes)
 {
@@ -143,4 +152,45 @@ int ImportRegressionFolder(LeyTable& rows)
             added += AppendImportedRows(rows);
     }
     return added;
+}
+
+wxString RegressionCellText(int column, double value)
+{
+    if (column >= REG_FREQUENCY_V)
+        return DecimalText(std::trunc(value), 0);
+    return DecimalText(value, 2);
+}
+
+LeyTable RegressionTableTexts()
+{
+    LeyTable rows(static_cast<std::size_t>(RegressionRows()));
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < kRegressionValues; ++c)
+            rows[r][c] = RegressionCellText(c, GetRegressionValue(static_cast<int>(r), c));
+    return rows;
+}
+
+bool StoreRegressionRows(const LeyTable& rows, InvalidRegressionCell& invalid)
+{
+    invalid = InvalidRegressionCell();
+    if (rows.size() > static_cast<std::size_t>(kRegressionCapacity))
+        return false;
+    m_StartFFT = static_cast<int>(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < kRegressionValues; ++c) {
+            double x = LeadingNumber(rows[r][c]);
+            if (c >= REG_FREQUENCY_V) {
+                if (x < kLowestFrequency || x > kHighestFrequency)
+                    x = 0.0;
+            } else {
+                const bool velocity = c >= REG_VELOCITY_V;
+                const double lowest = velocity ? kLowestVelocity : kLowestChargeOrDistance;
+                const double highest = velocity ? kHighestVelocity : kHighestChargeOrDistance;
+                if (!(x >= lowest && x <= highest))
+                    invalid = InvalidRegressionCell{static_cast<int>(r) + 1, c + 1, x};
+            }
+            SetRegressionValue(static_cast<int>(r), c, static_cast<float>(x));
+        }
+    }
+    return true;
 }

@@ -43,3 +43,23 @@ int AppendImportedRows(LeyTable& rows);
 // (each name in turn in m_FileName, as the reader expects) and appends the
 // rows of those that load. Returns how many rows it added.
 int ImportRegressionFolder(LeyTable& rows);
+
+// --- The grid and the table --------------------------------------------
+// A number as a grid cell shows it: charge, distance and velocities with
+// two decimals, frequencies as whole numbers truncated toward zero.
+wxString RegressionCellText(int column, double value);
+// The table's entries as grid rows, each value as RegressionCellText.
+LeyTable RegressionTableTexts();
+
+// A cell refused at Exit: row and column counted from 1, and its value.
+struct InvalidRegressionCell {
+    int row = 0;
+    int column = 0;
+    double value = 0.0;
+};
+// Stores grid rows as the regression table: every cell read by the
+// leading-number rule, frequencies outside 0.01-512 as 0, every row stored
+// and m_StartFFT set to their count. invalid holds the last charge,
+// distance or velocity outside its range in row order (row 0 when none).
+// False, storing nothing, when there are more rows than the table holds.
+bool StoreRegressionRows(const LeyTable& rows, InvalidRegressionCell& invalid);
