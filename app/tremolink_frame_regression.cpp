@@ -1,6 +1,7 @@
 // The regression panel: opening it, the regression data dialog and the
 // calculation that shows the attenuation-law chart (view 600) and lists its
 // printed pages. The law itself is fitted by the chart at every drawing.
+#include "app/screen_layout.h"
 #include "app/tremolink_frame.h"
 
 #include "catalogue/languages.h"
@@ -22,7 +23,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -32,8 +32,6 @@ using namespace regression_text;
 // Exit and close, with their menu items; then also print and preview.
 constexpr int kRegressionPanelButtons = 0x5;
 constexpr int kRegressionChartButtons = 0x65;
-constexpr int kPanelGap = 4;
-constexpr int kPanelBottomGap = 5;
 constexpr float kStartRatio = -0.5f;
 constexpr double kSmallestRatio = 0.01;
 constexpr double kSmallestVelocity = 0.001;
@@ -69,17 +67,9 @@ void TremolinkFrame::OnRegression(wxCommandEvent&)
 
     m_textAB->ChangeValue(DecimalText(kStartRatio, 1));
     m_buttonLeyCalc->Disable();
-    ShowRegressionPanel();
+    ShowScreen(ScreenState::Regression);
     // The table is empty until the data dialog fills it.
     m_StartFFT = 0;
-}
-
-void TremolinkFrame::ShowRegressionPanel()
-{
-    m_panelRegression->Fit();
-    const int height = std::max(GetClientSize().GetHeight() - kPanelBottomGap, 0);
-    m_panelRegression->SetSize(wxSize(m_panelRegression->GetSize().GetWidth(), height));
-    m_panelRegression->Show();
 }
 
 void TremolinkFrame::OnLeyDialogData(wxCommandEvent&)
@@ -123,11 +113,8 @@ void TremolinkFrame::OnLeyCalc(wxCommandEvent&)
     if (m_CtrlCanvas != VIEW_ATTENUATION_LAW || canvas == nullptr) {
         DestroyCanvas();
         m_CtrlCanvas = VIEW_ATTENUATION_LAW;
-        const wxSize client = GetClientSize();
-        const int panelWidth = m_panelRegression->GetClientSize().GetWidth();
-        canvas = new MyCanvas(this, wxPoint(panelWidth + kPanelGap, 0),
-                              wxSize(std::max(client.GetWidth() - panelWidth - kPanelGap, 0),
-                                     client.GetHeight()));
+        const wxRect area = GetCanvasArea();
+        canvas = new MyCanvas(this, area.GetPosition(), area.GetSize());
         canvas->SetCursor(wxCursor(wxCURSOR_CROSS));
         canvas->OnZoomx1();
         canvas->Refresh(true);

@@ -108,7 +108,10 @@ TEST_F(RegressionPanelTest, OpeningLabelsThePanelAndEmptiesTheTable)
     m_StartFFT = 7;
     RatioText()->ChangeValue("-0.7");
     Choose(GUIFrame::ID_MENU_REGRESSION);
+    Pump(100);
     EXPECT_TRUE(Panel()->IsShown());
+    EXPECT_EQ(Panel()->GetPosition(), wxPoint(0, 0));
+    EXPECT_EQ(Panel()->GetSize().GetHeight(), Frame().GetClientSize().GetHeight() - 5);
     EXPECT_EQ(m_StartFFT, 0);
     EXPECT_EQ(RatioText()->GetValue(), "-0.5");
     EXPECT_EQ(DataButton()->GetLabel(), "Data");
@@ -188,7 +191,8 @@ TEST_F(RegressionPanelTest, CalcShowsTheChartAndListsItsPages)
     Press(CalcButton());
     EXPECT_EQ(m_CtrlCanvas, VIEW_ATTENUATION_LAW);
     EXPECT_EQ(CanvasCount(), before + 1);
-    EXPECT_GE(canvas->GetPosition().x, Panel()->GetClientSize().GetWidth());
+    EXPECT_EQ(canvas->GetPosition(), wxPoint(Panel()->GetClientSize().GetWidth() + 4, 0));
+    EXPECT_EQ(canvas->GetSize().GetHeight(), Frame().GetClientSize().GetHeight());
     for (int tool : {1019, 1020, 1021, 1024, 1025})
         EXPECT_EQ(ToolEnabled(tool), tool != 1020) << tool;
     EXPECT_EQ(m_PrinterNumPages, 2);
