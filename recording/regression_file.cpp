@@ -10,11 +10,14 @@
 #include <wx/file.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr char kValueEnd = '\r';
+// Far more than a full table of numbers takes.
+constexpr wxFileOffset kLeyFileMostBytes = 64 * 1024 * 1024;
 constexpr int kGroupChannels = 3;
 // The second group counts only in a record of more than six channels.
 constexpr int kSecondGroupNeeds = 7;
@@ -111,10 +114,17 @@ bool ReadLeyFile(const wxString& path, LeyTable& rows)
     if (!wxFile::Exists(path) || !file.Open(path, wxFile::read))
         return false;
     const wxFileOffset length = file.Length();
-    if (length < 0)
+    if (length < 0 || length > kLeyFileMostBytes)
         return false;
     std::string bytes(static_cast<std::size_t>(length), '\0');
     if (length > 0 && file.Read(bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+        return false;
+    // A file of more blasts than the table holds is not a table of ours;
+    // its rows would only fill memory.
+    std::size_t values = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), kValueEnd));
+    if (!bytes.empty() && bytes.back() != kValueEnd)
+        ++values;   // the last value, read up to the end of the file
+    if (values > static_cast<std::size_t>(kRegressionCapacity) * kRegressionValues)
         return false;
     const LeyTable read = ParseLeyFile(bytes);
     rows.insert(rows.end(), read.begin(), read.end());

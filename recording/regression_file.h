@@ -28,7 +28,8 @@ LeyTable ParseLeyFile(const std::string& bytes);
 // Writes the file through a temporary one that replaces path only once it
 // is complete. False, with path untouched, when that fails.
 bool WriteLeyFile(const wxString& path, const LeyTable& rows);
-// False when the file cannot be opened or read; rows are then untouched.
+// False when the file cannot be opened or read, or holds more blasts than
+// the table does (or is larger than any such table); rows are then untouched.
 bool ReadLeyFile(const wxString& path, LeyTable& rows);
 
 // The rows of the regression table a record loaded header-only gives, from

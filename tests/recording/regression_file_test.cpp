@@ -173,6 +173,25 @@ TEST_F(LeyFileOnDiskTest, OpenAppendsTheFileRowsAfterRowsAlreadyThere)
     EXPECT_EQ(untouched.size(), 1u);
 }
 
+TEST_F(LeyFileOnDiskTest, FileOfMoreBlastsThanTheTableHoldsIsRefused)
+{
+    const std::string full = (folder_ / "full.ley").string();
+    WriteBytes(full, std::string(static_cast<std::size_t>(kRegressionCapacity) * kRegressionValues, '\r'));
+    LeyTable rows;
+    ASSERT_TRUE(ReadLeyFile(full, rows));
+    EXPECT_EQ(rows.size(), static_cast<std::size_t>(kRegressionCapacity));
+
+    const std::string over = (folder_ / "over.ley").string();
+    WriteBytes(over, std::string(static_cast<std::size_t>(kRegressionCapacity) * kRegressionValues + 1, '\r'));
+    LeyTable untouched = {kExampleBlast};
+    EXPECT_FALSE(ReadLeyFile(over, untouched));
+    EXPECT_EQ(untouched.size(), 1u);
+    // One value more, without its carriage return.
+    WriteBytes(over, std::string(static_cast<std::size_t>(kRegressionCapacity) * kRegressionValues, '\r') + "5");
+    EXPECT_FALSE(ReadLeyFile(over, untouched));
+    EXPECT_EQ(untouched.size(), 1u);
+}
+
 // Import: each test folder is the current directory.
 class RegressionImportTest : public ReaderTest {
 protected:
