@@ -110,6 +110,9 @@ void InputRegressionDataDialog::OnRegressionDeleteRow(wxCommandEvent&)
 
 void InputRegressionDataDialog::OnRegressionDlgExit(wxCommandEvent&)
 {
+    // A cell still being typed in counts as edited.
+    if (Grid()->IsCellEditControlEnabled())
+        Grid()->DisableCellEditControl();
     Languages texts;
     const LeyTable rows = GridRows();
     InvalidRegressionCell invalid;

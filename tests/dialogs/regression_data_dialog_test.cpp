@@ -12,6 +12,7 @@
 #include <wx/button.h>
 #include <wx/filefn.h>
 #include <wx/grid.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include <cstring>
@@ -173,6 +174,23 @@ TEST_F(RegressionDialogTest, EditedCellsAreRewrittenAsNumbers)
         Type(0, c.column, c.typed);
         EXPECT_EQ(Grid().GetCellValue(0, c.column), c.shown) << c.typed;
     }
+}
+
+TEST_F(RegressionDialogTest, CellStillBeingTypedInCountsAtExit)
+{
+    Answer("");
+    Open();
+    Press(Dlg::ID_ADD_ROW);
+    FillRow(0, kGoodRow);
+    Grid().SetGridCursor(0, REG_VELOCITY_V);
+    Grid().EnableCellEditControl();
+    ASSERT_TRUE(Grid().IsCellEditControlShown());
+    wxGridCellEditor* editor = Grid().GetCellEditor(0, REG_VELOCITY_V);
+    static_cast<wxTextCtrl*>(editor->GetControl())->SetValue("4.567");
+    editor->DecRef();
+    Press(Dlg::ID_EXIT);
+    EXPECT_EQ(Grid().GetCellValue(0, REG_VELOCITY_V), "4.57");
+    EXPECT_FLOAT_EQ(GetRegressionValue(0, REG_VELOCITY_V), 4.57f);
 }
 
 TEST_F(RegressionDialogTest, ExitRefusesEachKindOfInvalidCellInTurn)
