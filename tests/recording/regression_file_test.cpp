@@ -284,3 +284,61 @@ TEST_F(RegressionImportTest, EmptyFolderLeavesTheFileNameAlone)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RegressionRowsTest, RangesIncludeTheirEnds)
+{
+    AnalysisGlobalsGuard guard;
+    const LeyTable bounds = {{"0.01", "30000", "0.001", "500", "1", "0.01", "512", "512.5"}};
+    InvalidRegressionCell invalid;
+    ASSERT_TRUE(StoreRegressionRows(bounds, invalid));
+    EXPECT_EQ(invalid.row, 0);
+    EXPECT_EQ(m_StartFFT, 1);
+    EXPECT_FLOAT_EQ(GetRegressionValue(0, REG_FREQUENCY_V), 0.01f);
+    EXPECT_FLOAT_EQ(GetRegressionValue(0, REG_FREQUENCY_L), 512.0f);
+    EXPECT_EQ(GetRegressionValue(0, REG_FREQUENCY_T), 0.0f);
+
+    const struct {
+        LeyRow row;
+        int column;
+        double value;
+    } cases[] = {
+        {{"0.009", "1", "1", "1", "1", "", "", ""}, 1, 0.009},
+        {{"1", "30000.5", "1", "1", "1", "", "", ""}, 2, 30000.5},
+        {{"1", "1", "0.0009", "1", "1", "", "", ""}, 3, 0.0009},
+        {{"1", "1", "1", "500.01", "1", "", "", ""}, 4, 500.01},
+        {{"1", "1", "1", "1", "1e999", "", "", ""}, 5, INFINITY},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(StoreRegressionRows({c.row, c.row}, invalid));
+        EXPECT_EQ(invalid.row, 2);
+        EXPECT_EQ(invalid.column, c.column);
+        EXPECT_DOUBLE_EQ(invalid.value, c.value);
+    }
+}
+
+TEST(RegressionRowsTest, MoreRowsThanTheTableHoldsStoreNothing)
+{
+    AnalysisGlobalsGuard guard;
+    m_StartFFT = 2;
+    SetRegressionValue(0, REG_CHARGE, 7.0f);
+    InvalidRegressionCell invalid;
+    const LeyTable tooMany(static_cast<std::size_t>(kRegressionCapacity) + 1, kExampleBlast);
+    EXPECT_FALSE(StoreRegressionRows(tooMany, invalid));
+    EXPECT_EQ(m_StartFFT, 2);
+    EXPECT_EQ(GetRegressionValue(0, REG_CHARGE), 7.0f);
+}
+
+TEST(RegressionRowsTest, TableTextsShowTwoDecimalsAndWholeFrequencies)
+{
+    AnalysisGlobalsGuard guard;
+    const float values[kRegressionValues] = {12.5f, 100.0f, 2.314f, -1.8f, 0.95f, 17.8f, -3.7f, 512.0f};
+    for (int v = 0; v < kRegressionValues; ++v)
+        SetRegressionValue(0, v, values[v]);
+    m_StartFFT = 1;
+    const LeyTable expected = {{"12.50", "100.00", "2.31", "-1.80", "0.95", "17", "-3", "512"}};
+    EXPECT_EQ(RegressionTableTexts(), expected);
+}
+
+}  // namespace
