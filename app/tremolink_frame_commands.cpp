@@ -33,11 +33,6 @@ void TremolinkFrame::OnConfigDialog(wxCommandEvent& event)
     event.Skip();
 }
 
-void TremolinkFrame::OnRegression(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
 void TremolinkFrame::OnAbout(wxCommandEvent& event)
 {
     event.Skip();
@@ -84,16 +79,6 @@ void TremolinkFrame::OnSummaryFilter(wxCommandEvent& event)
 }
 
 void TremolinkFrame::OnSummaryFilterByDate(wxCalendarEvent& event)
-{
-    event.Skip();
-}
-
-void TremolinkFrame::OnLeyDialogData(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void TremolinkFrame::OnLeyCalc(wxCommandEvent& event)
 {
     event.Skip();
 }
