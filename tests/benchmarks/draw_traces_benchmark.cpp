@@ -1,7 +1,10 @@
 // Drawing the event time view's traces: seven channels of a full record
-// (65536 rows) across an 1800 x 1000 bitmap, every row visited.
+// (65536 rows) across an 1800 x 1000 bitmap, every row visited; beside it
+// the per-row routine the reduced one replaced, and a whole graphic summary
+// page.
 #include "charts/graphs_functions.h"
 #include "recording/state/globals.h"
+#include "tests/charts/per_row_traces.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -36,7 +39,8 @@ void FillRecord()
     }
 }
 
-void BM_EventTimeViewTraces(benchmark::State& state)
+template <bool kPerRow>
+void DrawTraces(benchmark::State& state)
 {
     FillRecord();
     bool shown[kMaxChannels];
@@ -52,13 +56,30 @@ void BM_EventTimeViewTraces(benchmark::State& state)
         dc.SetBackground(*wxWHITE_BRUSH);
         dc.Clear();
         dc.SetPen(wxPen(wxColour(0, 0, 255), 1, wxPENSTYLE_SOLID));
-        kit.PrintWaveForm(m_Trans, 0, 0, kWidth, kHeight, shown, kMaxChannels, 0, kMaxSamples,
-                          scales, true, dc);
+        if (kPerRow)
+            PerRowWaveForm(m_Trans, 0, 0, kWidth, kHeight, shown, kMaxChannels, 0, kMaxSamples,
+                           scales, true, dc);
+        else
+            kit.PrintWaveForm(m_Trans, 0, 0, kWidth, kHeight, shown, kMaxChannels, 0,
+                              kMaxSamples, scales, true, dc);
     }
     state.SetItemsProcessed(state.iterations() * kMaxChannels * kMaxSamples);
     dc.SelectObject(wxNullBitmap);
 }
+
+// The routine every view and sheet draws its traces with.
+void BM_EventTimeViewTraces(benchmark::State& state)
+{
+    DrawTraces<false>(state);
+}
 BENCHMARK(BM_EventTimeViewTraces)->Unit(benchmark::kMillisecond);
+
+// Baseline: every row stroked as its own line.
+void BM_EventTimeViewTracesPerRow(benchmark::State& state)
+{
+    DrawTraces<true>(state);
+}
+BENCHMARK(BM_EventTimeViewTracesPerRow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

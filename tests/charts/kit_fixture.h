@@ -20,6 +20,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // One drawn element of an SVG record: its kind (path, rect, ellipse, text,
@@ -106,15 +107,21 @@ public:
     {
         std::vector<SvgLine> lines;
         for (const SvgItem& item : OfKind("path")) {
+            if (item.Pen("stroke-opacity") == "0.0")
+                continue;
+            // A polyline ("M x y L x y L x y ...") reads as its segments.
             std::istringstream d(item.attr.at("d"));
             char m = 0;
             char l = 0;
             SvgLine line{};
-            d >> m >> line.x1 >> line.y1 >> l >> line.x2 >> line.y2;
             line.width = std::stoi(item.Pen("stroke-width"));
             line.colour = item.Pen("stroke");
-            if (item.Pen("stroke-opacity") != "0.0")
+            d >> m >> line.x2 >> line.y2;
+            while (d >> l >> line.x1 >> line.y1 && l == 'L') {
+                std::swap(line.x1, line.x2);
+                std::swap(line.y1, line.y2);
                 lines.push_back(line);
+            }
         }
         return lines;
     }
