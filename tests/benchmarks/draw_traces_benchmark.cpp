@@ -2,6 +2,7 @@
 // (65536 rows) across an 1800 x 1000 bitmap, every row visited; beside it
 // the per-row routine the reduced one replaced, and a whole graphic summary
 // page.
+#include "catalogue/languages.h"
 #include "charts/graphs_functions.h"
 #include "recording/state/globals.h"
 #include "tests/charts/per_row_traces.h"
@@ -10,6 +11,7 @@
 #include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/font.h>
 #include <wx/init.h>
 
 #include <cmath>
@@ -80,6 +82,39 @@ void BM_EventTimeViewTracesPerRow(benchmark::State& state)
     DrawTraces<true>(state);
 }
 BENCHMARK(BM_EventTimeViewTracesPerRow)->Unit(benchmark::kMillisecond);
+
+// The graphic summary of a 7-channel record of 65536 samples per channel on
+// a page bitmap of 2100 x 2970 units, the whole-record spectrum included.
+void BM_GraphicSummaryPage(benchmark::State& state)
+{
+    FillRecord();
+    Languages().ChangeLanguage(LANG_ENGLISH);
+    m_Conf_Font = wxFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS));
+    m_Conf_FontScScreen = m_Conf_FontScPrinter = 100;
+    const wxColour colours[kColourCount] = {*wxWHITE, *wxBLACK, *wxBLUE, *wxRED, *wxGREEN, *wxCYAN};
+    for (int i = 0; i < kColourCount; ++i)
+        m_Conf_Colors[i] = colours[i];
+    m_CrtlPrinter = true;
+    m_Conf_Criteria = CRIT_UNE_22381;
+    m_Conf_LinFreqAxis = true;
+    m_SISNumCh = kMaxChannels;
+    m_SISsps = 8192;
+    m_SISTime = 8;
+    for (int c = 0; c < kMaxChannels; ++c) {
+        m_SISTransType[c] = TRANS_GEOPHONE_8HZ;
+        m_SISTransAxis[c] = c % 3;
+        m_SISNumDecimals[c] = 2;
+        m_SISPeak[c] = 8.2f;
+        m_SISFreqZC[c] = 12 + 7 * c;
+    }
+    wxBitmap bitmap(2100, 2970, 24);
+    wxMemoryDC dc(bitmap);
+    GraphsFunctions kit;
+    for (auto _ : state)
+        kit.ShowSummaryGraphic(dc);
+    dc.SelectObject(wxNullBitmap);
+}
+BENCHMARK(BM_GraphicSummaryPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
