@@ -2,6 +2,7 @@
 #include "tests/charts/sheet_fixture.h"
 
 #include "recording/functions.h"
+#include "tests/recording/comma_decimal_locale.h"
 
 #include <cstring>
 #include <memory>
@@ -317,6 +318,34 @@ TEST_F(SheetsTest, ARecordWithoutChannelsGetsItsFrameAndHeaderOnly)
         // Below the header, where the derived sheets draw their legend lines.
         EXPECT_EQ(PixelsOf(page, m_Conf_Colors[COLOUR_LINE1], 310, 330, 1990, 2890), 0);
     }
+}
+
+TEST_F(SheetsTest, NumbersKeepTheDecimalPointUnderACommaLocale)
+{
+    RecordSpec spec = Spec(Kind::Event);
+    spec.vectorSum1 = 13.5f;
+    spec.vectorTime1 = 39.25f;
+    Load(spec);
+    m_SISPkTime[0] = 12.5f;
+    std::vector<std::string> texts;
+    bool comma = false;
+    {
+        CommaDecimalLocale locale;
+        comma = locale.CLibraryUsesComma();
+        for (const DrawSheet& sheet : {kTextSummary, kGraphicSummary, kDetail, kAcceleration})
+            for (const std::string& text : Texts(sheet))
+                texts.push_back(text);
+    }
+    EXPECT_TRUE(HasPart(texts, "(12.5 ms)"));
+    EXPECT_TRUE(HasPart(texts, " - 39.2 ms") || HasPart(texts, " - 39.3 ms"));
+    EXPECT_TRUE(Has(texts, " 4.0 mm/s/div"));
+    EXPECT_TRUE(Has(texts, " 4.0  mm/s/div"));
+    for (const std::string& text : texts)
+        if (text.find(" ms") != std::string::npos || text.find("/div") != std::string::npos ||
+            text.find("mm/s") != std::string::npos)
+            EXPECT_EQ(text.find(','), std::string::npos) << text;
+    if (!comma)
+        GTEST_SKIP() << "no locale with a decimal comma could be set up for the C library";
 }
 
 // Every global a screen view reads, copied byte for byte.
