@@ -231,6 +231,60 @@ TEST_F(SheetsTest, DerivedSheetsDrawInTheirOwnChannelsBands)
               100);
 }
 
+TEST_F(SheetsTest, DetailFrequencyAndDerivedSheetsOfEveryEventKind)
+{
+    for (Kind kind : {Kind::Event, Kind::KBfShort, Kind::Older}) {
+        SCOPED_TRACE(Name(kind));
+        Load(kind);
+        m_CrtlPrinter = false;
+        const auto detail = Texts(kDetail);
+        EXPECT_TRUE(Has(detail, "Record detail sheet"));
+        EXPECT_TRUE(Has(detail, "File: 0000004D.sis        Record time 3 s"));
+        EXPECT_TRUE(Has(detail, "12.345 mm/s"));
+        EXPECT_TRUE(Has(detail, "1.250 mm/s"));
+        EXPECT_TRUE(Has(detail, "Channel 3"));
+        EXPECT_FALSE(Has(detail, "Channel 4"));
+        const wxImage page = Page(kDetail);
+        EXPECT_GT(PixelsOf(page, m_Conf_Colors[COLOUR_LINE1], 505, 405, 1895, 2795), 2000);
+        // The KBf(t) curves of a KBf-short record over channels 1-3.
+        EXPECT_EQ(PixelsOf(page, m_Conf_Colors[COLOUR_LINE4], 505, 405, 1895, 2795) > 100,
+                  kind == Kind::KBfShort);
+
+        const auto frequency = Texts(kFrequency);
+        EXPECT_TRUE(Has(frequency, "Channel: 1 Vertical"));
+        EXPECT_TRUE(Has(frequency, "Channel: 3 Transverse"));
+        EXPECT_TRUE(Has(frequency, "25 Hz"));
+        EXPECT_TRUE(Has(frequency, "Ch: 3"));
+
+        const auto displacement = Texts(kDisplacement);
+        EXPECT_TRUE(Has(displacement, "Displacement"));
+        EXPECT_TRUE(Has(displacement, "Page:1/1"));
+    }
+}
+
+TEST_F(SheetsTest, WeightedCurvesLieInTheirOwnChannelsBands)
+{
+    // A microphone on channel 1 and geophones on channels 2 and 3, under the
+    // French weighting with both curves asked for.
+    RecordSpec spec = Spec(Kind::Event);
+    spec.channels[0].transducerType = 3;
+    spec.channels[0].axis = 3;
+    Load(spec);
+    m_Conf_Criteria = CRIT_FRENCH_WEIGHTING;
+    for (int r = 0; r < m_SISsps * m_SISTime; ++r)
+        for (int c = 0; c < 3; ++c)
+            m_Math1[r][c] = m_Trans[r][c];
+    const auto texts = Texts(kGraphicSummary);
+    EXPECT_TRUE(Has(texts, "Signal non pond\xc3\xa9r\xc3\xa9"));
+    EXPECT_TRUE(Has(texts, "Signal pond\xc3\xa9r\xc3\xa9"));
+    const wxImage page = Page(kGraphicSummary);
+    const int band = 800 / 3;
+    const wxColour weighted = m_Conf_Colors[COLOUR_LINE2];
+    EXPECT_LT(PixelsOf(page, weighted, 455, 405, 450 + band - 5, 2795), 20);
+    EXPECT_GT(PixelsOf(page, weighted, 450 + band + 5, 405, 450 + 2 * band - 5, 2795), 100);
+    EXPECT_GT(PixelsOf(page, weighted, 450 + 2 * band + 5, 405, 1245, 2795), 100);
+}
+
 TEST_F(SheetsTest, FrequencySheetShowsTheWholeRecordsSpectrum)
 {
     Load(Kind::Event);
