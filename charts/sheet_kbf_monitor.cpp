@@ -168,6 +168,11 @@ void GraphsFunctions::ShowSummaryKBfLong(wxDC& dc)
         {texts.GetString(kIdSerialNumber), wxString::Format("%4d", m_SISSerialNum),
          texts.GetString(kIdCalibrationDate), CalibrationText(functions)}};
     DrawSummaryRows(*this, texts, top, dc);
+    dc.SetPen(SheetBlackPen(5));
+    dc.SetBrush(SheetPageBrush());
+    Rectangle(1300, 2200, 1950, 2800, dc);
+    if (channels == 0)
+        return;
 
     dc.SetPen(SheetBlackPen(1));
     for (int x : {600, 750, 900, 1050, 1200})
@@ -196,9 +201,6 @@ void GraphsFunctions::ShowSummaryKBfLong(wxDC& dc)
         CenterText(DecimalText(m_SISKBfTm[k], 2), 1125, y, dc);
     }
 
-    dc.SetPen(SheetBlackPen(5));
-    dc.SetBrush(SheetPageBrush());
-    Rectangle(1300, 2200, 1950, 2800, dc);
     int scales[kMaxChannels];
     SheetRecordScales(scales);
     float points[kMaxChannels][3] = {};
@@ -208,8 +210,6 @@ void GraphsFunctions::ShowSummaryKBfLong(wxDC& dc)
         points[k][2] = static_cast<float>(m_SISTransAxis[k]);
     }
     DrawCriterionBlock(*this, texts, points, scales, dc);
-    if (channels == 0)
-        return;
 
     bool velocity[kMaxChannels] = {};
     bool kbf[kMaxChannels] = {};
