@@ -180,7 +180,8 @@ struct SheetStateGuard::Kept {
     int ctrlCanvas, fftWindow, startFFT, typeFilter, filterFrequency;
 };
 
-SheetStateGuard::SheetStateGuard() : kept_(std::make_unique<Kept>())
+// Left uninitialised: every field is copied in at once.
+SheetStateGuard::SheetStateGuard() : kept_(new Kept)
 {
     Kept& k = *kept_;
     CopyArray(k.math1, m_Math1);
