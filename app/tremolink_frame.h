@@ -8,6 +8,7 @@
 //   tremolink_frame_services.cpp   enabling, read-outs, status bar, canvas area
 //   tremolink_frame_records.cpp    open, show, step, close, check boxes, slider
 //   tremolink_frame_commands.cpp   the commands other parts of the window carry out
+//   tremolink_frame_dialogs.cpp    the commands that open a dialog
 #pragma once
 
 #include "app/gui_frame.h"

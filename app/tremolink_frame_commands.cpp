@@ -23,11 +23,6 @@ void TremolinkFrame::OnExport(wxCommandEvent& event)
     event.Skip();
 }
 
-void TremolinkFrame::OnConnexionDialog(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
 void TremolinkFrame::OnConfigDialog(wxCommandEvent& event)
 {
     event.Skip();
