@@ -33,11 +33,6 @@ void TremolinkFrame::OnRegression(wxCommandEvent& event)
     event.Skip();
 }
 
-void TremolinkFrame::OnAbout(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
 void TremolinkFrame::OnSummaryChangeDir(wxTreeEvent& event)
 {
     event.Skip();

@@ -3,6 +3,7 @@
 #include "app/tremolink_frame.h"
 
 #include "catalogue/languages.h"
+#include "dialogs/about_dialog.h"
 #include "dialogs/connexion_dialog.h"
 #include "resources/program_icon.h"
 
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr int kConnexionTitleId = 58;
+constexpr int kAboutTitleId = 64;
 
 // Icon, centring and title are the same for every dialog; the modal result
 // is not looked at.
@@ -29,4 +31,9 @@ void RunDialog(wxWindow* parent, int titleId)
 void TremolinkFrame::OnConnexionDialog(wxCommandEvent&)
 {
     RunDialog<ConnexionDialog>(this, kConnexionTitleId);
+}
+
+void TremolinkFrame::OnAbout(wxCommandEvent&)
+{
+    RunDialog<AboutDialog>(this, kAboutTitleId);
 }
