@@ -79,6 +79,9 @@ private:
     void PrepareStatusBar();
     // Opens the record named on the command line, if it names one.
     void OpenStartRecord();
+    // A criteria submenu item opens the criterion dialog for its criterion;
+    // false for any other command.
+    bool OpenCriteriaDialog(int menuId);
 
     // Destroys the canvas if there is one and marks that there is none.
     void DestroyCanvas();

@@ -15,6 +15,8 @@ void TremolinkFrame::OnShowSummary(wxCommandEvent& event)
 
 void TremolinkFrame::OnButtonsManager(wxCommandEvent& event)
 {
+    if (OpenCriteriaDialog(event.GetId()))
+        return;
     event.Skip();
 }
 

@@ -5,6 +5,8 @@
 #include "catalogue/languages.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/connexion_dialog.h"
+#include "dialogs/criteria_dialog.h"
+#include "recording/state/view_globals.h"
 #include "resources/program_icon.h"
 
 #include <wx/icon.h>
@@ -13,6 +15,20 @@ namespace {
 
 constexpr int kConnexionTitleId = 58;
 constexpr int kAboutTitleId = 64;
+constexpr int kCriteriaTitleId = 60;
+
+struct CriterionItem {
+    int menuId;
+    int criterion;
+};
+// The criteria submenu and the criterion code each item hands the dialog.
+const CriterionItem kCriterionItems[] = {
+    {GUIFrame::ID_MENU_CRITERIA_DIN, CRIT_DIN_4150},
+    {GUIFrame::ID_MENU_CRITERIA_UNE, CRIT_UNE_22381},
+    {GUIFrame::ID_MENU_CRITERIA_USBM, CRIT_USBM},
+    {GUIFrame::ID_MENU_CRITERIA_NBR, CRIT_NBR_9653},
+    {GUIFrame::ID_MENU_CRITERIA_SNI, CRIT_SNI_7571},
+};
 
 // Icon, centring and title are the same for every dialog; the modal result
 // is not looked at.
@@ -36,4 +52,16 @@ void TremolinkFrame::OnConnexionDialog(wxCommandEvent&)
 void TremolinkFrame::OnAbout(wxCommandEvent&)
 {
     RunDialog<AboutDialog>(this, kAboutTitleId);
+}
+
+bool TremolinkFrame::OpenCriteriaDialog(int menuId)
+{
+    for (const CriterionItem& item : kCriterionItems) {
+        if (item.menuId == menuId) {
+            m_FilterFrequency = item.criterion;
+            RunDialog<CriteriaDialog>(this, kCriteriaTitleId);
+            return true;
+        }
+    }
+    return false;
 }

@@ -1,5 +1,7 @@
 #include "dialogs/connexion_dialog_func.h"
 
+#include "dialogs/dialog_buttons.h"
+
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -48,12 +50,7 @@ ConnexionDialogFunc::ConnexionDialogFunc(wxWindow* parent, int id, const wxStrin
         addressRow->Add(control, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL, 5);
     mainGrid->Add(addressRow, 1, wxEXPAND | wxALL, 20);
 
-    ButtonSizer = new wxStdDialogButtonSizer();
-    OkButton = new wxButton(this, wxID_OK);
-    ButtonSizer->AddButton(OkButton);
-    CancelButton = new wxButton(this, wxID_CANCEL);
-    ButtonSizer->AddButton(CancelButton);
-    ButtonSizer->Realize();
+    ButtonSizer = MakeOkCancelRow(this, OkButton, CancelButton);
     mainGrid->Add(ButtonSizer, 1, wxALIGN_CENTER_HORIZONTAL | wxALL, 20);
 
     SetSizer(mainGrid);
