@@ -25,11 +25,6 @@ void TremolinkFrame::OnExport(wxCommandEvent& event)
     event.Skip();
 }
 
-void TremolinkFrame::OnConfigDialog(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
 void TremolinkFrame::OnRegression(wxCommandEvent& event)
 {
     event.Skip();

@@ -4,6 +4,7 @@
 
 #include "catalogue/languages.h"
 #include "dialogs/about_dialog.h"
+#include "dialogs/config_dialog.h"
 #include "dialogs/connexion_dialog.h"
 #include "dialogs/criteria_dialog.h"
 #include "recording/state/view_globals.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kConnexionTitleId = 58;
 constexpr int kAboutTitleId = 64;
+constexpr int kConfigTitleId = 62;
 constexpr int kCriteriaTitleId = 60;
 
 struct CriterionItem {
@@ -47,6 +49,11 @@ void RunDialog(wxWindow* parent, int titleId)
 void TremolinkFrame::OnConnexionDialog(wxCommandEvent&)
 {
     RunDialog<ConnexionDialog>(this, kConnexionTitleId);
+}
+
+void TremolinkFrame::OnConfigDialog(wxCommandEvent&)
+{
+    RunDialog<ConfigDialog>(this, kConfigTitleId);
 }
 
 void TremolinkFrame::OnAbout(wxCommandEvent&)

@@ -1,6 +1,7 @@
 #include "dialogs/about_dialog.h"
 
 #include "catalogue/languages.h"
+#include "dialogs/control_by_id.h"
 #include "dialogs/edition_contacts.h"
 #include "recording/state/recording_globals.h"
 
@@ -27,15 +28,9 @@ const CaptionText kCaptions[] = {
 };
 const int kTabTextIds[] = {130, 131, 132};
 
-template <class Control>
-Control* Find(wxWindow* dialog, int id)
-{
-    return static_cast<Control*>(dialog->FindWindow(id));
-}
-
 void SetLink(wxWindow* dialog, int id, const EditionContacts& contacts)
 {
-    wxHyperlinkCtrl* link = Find<wxHyperlinkCtrl>(dialog, id);
+    wxHyperlinkCtrl* link = ControlById<wxHyperlinkCtrl>(dialog, id);
     link->SetLabel(contacts.webLabel);
     link->SetURL(contacts.webTarget);
 }
@@ -44,7 +39,7 @@ void ShowPicture(wxWindow* dialog, int shownId)
 {
     for (int id : {AboutDialogFunc::ID_PICTURE_MAKER, AboutDialogFunc::ID_PICTURE_PYRANDEL,
                    AboutDialogFunc::ID_PICTURE_CALVENOR})
-        Find<wxStaticBitmap>(dialog, id)->Show(id == shownId);
+        ControlById<wxStaticBitmap>(dialog, id)->Show(id == shownId);
 }
 
 }  // namespace
@@ -61,22 +56,22 @@ AboutDialog::AboutDialog(wxWindow* parent)
     AboutNotebook->SetSelection(0);
     for (const CaptionText& caption : kCaptions) {
         const wxString text = texts.GetString(caption.textId);
-        Find<wxStaticText>(this, caption.windowId)->SetLabel(caption.colon ? text + ":" : text);
+        ControlById<wxStaticText>(this, caption.windowId)->SetLabel(caption.colon ? text + ":" : text);
     }
-    Find<wxStaticText>(this, ID_VERSION_VALUE)->SetLabel(kAboutVersionLabel);
+    ControlById<wxStaticText>(this, ID_VERSION_VALUE)->SetLabel(kAboutVersionLabel);
 
     const Edition edition = EditionOfSerial(m_LastSerialNum);
     if (edition == EDITION_TREMOLINK)
         return;   // the layout carries the maker's own details
     const EditionContacts& contacts = ContactsOf(edition);
-    Find<wxStaticText>(this, ID_COMPANY_VALUE)->SetLabel(contacts.company);
-    Find<wxStaticText>(this, ID_PHONE_VALUE)->SetLabel(contacts.phone);
+    ControlById<wxStaticText>(this, ID_COMPANY_VALUE)->SetLabel(contacts.company);
+    ControlById<wxStaticText>(this, ID_PHONE_VALUE)->SetLabel(contacts.phone);
     if (edition == EDITION_PYRANDEL) {
         const int lines[] = {ID_MODEL_LINE1, ID_MODEL_LINE2, ID_MODEL_LINE3, ID_MODEL_LINE4};
         for (int k = 0; k < 4; ++k)
-            Find<wxStaticText>(this, lines[k])->SetLabel(contacts.models[k]);
+            ControlById<wxStaticText>(this, lines[k])->SetLabel(contacts.models[k]);
     }
-    Find<wxStaticText>(this, ID_MAIL_VALUE)->SetLabel(contacts.mail);
+    ControlById<wxStaticText>(this, ID_MAIL_VALUE)->SetLabel(contacts.mail);
     SetLink(this, ID_WEB_LINK, contacts);
     SetLink(this, ID_UPDATES_LINK, contacts);
     ShowPicture(this, edition == EDITION_PYRANDEL ? ID_PICTURE_PYRANDEL : ID_PICTURE_CALVENOR);
