@@ -9,9 +9,11 @@
 //   tremolink_frame_records.cpp    open, show, step, close, check boxes, slider
 //   tremolink_frame_commands.cpp   the commands other parts of the window carry out
 //   tremolink_frame_dialogs.cpp    the commands that open a dialog
+//   screen_layout.cpp              panels and canvas area of each screen
 #pragma once
 
 #include "app/gui_frame.h"
+#include "app/screen_layout.h"
 #include "recording/state/main_window_services.h"
 
 #include <wx/arrstr.h>
@@ -29,10 +31,14 @@ public:
     void Enable_ZoomArea_Button(bool on) override;
     void UpdatePanelInfoText() override;
     int GetGridSummaryValues(int row, int column, wxString& text) override;
-    // Serves the frame's own status bar calls and the other subsystems'.
-    void SetStatusText(const wxString& text, int field = 0) override;
+    void SetStatusField(const wxString& text, int field) override;
+    // Answers for the screen shown.
     wxRect GetCanvasArea() override;
     wxWindow* GetCanvasParent() override;
+
+    // Shows the panels of that screen, hides the others and places them and
+    // the canvas, if there is one, in the client area.
+    void ShowScreen(ScreenState state);
 
     // Shows the loaded record as its start view on a new canvas.
     void ShowSIS();
@@ -87,12 +93,11 @@ private:
     void DestroyCanvas();
     void LabelAnalysisPanel();
     void TickChannelBoxes();
-    // Places the analysis and information-grid panels; gives the canvas
-    // area's left edge and the grid panel's height.
-    void LayOutRecordPanels(int& panelWidth, int& gridHeight);
+    void PlaceRecordPanels(const wxSize& client);
+    // Gives the canvas the screen's area; a sheet view is fitted again.
+    void PlaceCanvas();
     void PrepareInformationGrid(int panelWidth);
-    // While a record is shown its panels and canvas keep their places when
-    // the window changes size, which the window's sizer would not do.
+    // Every screen keeps its layout when the window changes size.
     void OnFrameSize(wxSizeEvent& event);
     // Keeps the folder of a record list that has just been made.
     void NoteRecordList();
@@ -100,6 +105,7 @@ private:
     wxWindow* PanelControl(int bit) const;
     wxCheckBox* ChannelBox(int channel) const;
 
+    ScreenState m_screen = ScreenState::Start;
     RecordChooser m_chooseRecord;
     // The list of records last seen in m_ASt_Name and the folder it came from.
     wxArrayString m_recordList;
