@@ -2,6 +2,7 @@
 // handler; the command only owns it for the length of its modal loop.
 #include "app/tremolink_frame.h"
 
+#include "app/screen_layout.h"
 #include "catalogue/languages.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/config_dialog.h"
@@ -67,6 +68,10 @@ bool TremolinkFrame::OpenCriteriaDialog(int menuId)
         if (item.menuId == menuId) {
             m_FilterFrequency = item.criterion;
             RunDialog<CriteriaDialog>(this, kCriteriaTitleId);
+            // The dialog's OK put the calculator over the whole client area;
+            // the window keeps it there when its size changes.
+            if (m_CtrlCanvas == VIEW_CRITERIA_CALCULATOR)
+                ShowScreen(ScreenState::Calculator);
             return true;
         }
     }

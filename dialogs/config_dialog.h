@@ -16,6 +16,7 @@ public:
     ~ConfigDialog() override;
 
 protected:
+    void OnOpenLogo(wxCommandEvent& event) override;
     void OnDeleteLogo(wxCommandEvent& event) override;
     void OnSelectFont(wxCommandEvent& event) override;
     void OnButtonColor(wxCommandEvent& event) override;

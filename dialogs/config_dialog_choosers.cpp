@@ -5,21 +5,45 @@
 
 #include "catalogue/languages.h"
 #include "recording/state/settings_globals.h"
+#include "resources/company_logo.h"
 #include "resources/pictures.h"
 
 #include <wx/button.h>
 #include <wx/colordlg.h>
+#include <wx/filedlg.h>
 #include <wx/fontdlg.h>
+#include <wx/msgdlg.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
 namespace {
 
+constexpr int kSelectFileId = 120;
 constexpr int kColorsTitleId = 72;
 constexpr int kFontTitleId = 73;
 constexpr int kReportFontPoints = 12;
 
 }  // namespace
+
+void ConfigDialog::OnOpenLogo(wxCommandEvent&)
+{
+    wxFileDialog chooser(this, Languages().GetString(kSelectFileId), wxEmptyString, wxEmptyString,
+                         wxT("BMP files (*.bmp)|*.bmp"), wxFD_OPEN);
+    if (chooser.ShowModal() != wxID_OK)
+        return;
+    // The chosen file itself: the folder the chooser shows is another one
+    // when a full path was typed.
+    const wxString path = chooser.GetPath();
+    wxBitmap logo;
+    if (!LoadCompanyLogo(path, logo)) {
+        // The picture and path in use stay, so the sheets keep their logo.
+        wxMessageBox(wxT("Bad file format"), wxT("ERROR"), wxOK);
+        return;
+    }
+    m_Conf_CompanyBmp = logo;
+    m_Conf_PathToLogo = path;
+    LogoPreview->SetBitmap(m_Conf_CompanyBmp);
+}
 
 void ConfigDialog::OnDeleteLogo(wxCommandEvent&)
 {

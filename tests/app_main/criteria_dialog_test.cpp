@@ -249,3 +249,19 @@ TEST(CriteriaDialog, CaptionsFollowTheLanguageAndTheNamesDoNot)
         }
     }
 }
+
+TEST(CriteriaDialog, TheCalculatorFollowsTheWindowsSize)
+{
+    RestartProgram();
+    DialogScript script;
+    script.Then([](wxDialog& dialog) { Press(dialog, wxID_OK); });
+    Choose(1015);
+    ASSERT_NE(canvas, nullptr);
+    const wxSize before = Frame().GetClientSize();
+    Frame().SetClientSize(before.GetWidth() - 100, before.GetHeight() - 80);
+    Pump(150);
+    EXPECT_EQ(canvas->GetRect(), wxRect(wxPoint(0, 0), Frame().GetClientSize()));
+    EXPECT_NEAR(m_Scale, canvas->GetClientSize().GetWidth() / 2100.0, 0.01);
+    Frame().SetClientSize(before);
+    CloseView();
+}
