@@ -42,6 +42,8 @@ public:
 
     // Shows the loaded record as its start view on a new canvas.
     void ShowSIS();
+    // Switches the shown record to its prevention-criteria chart (view 210).
+    void ShowCriteriaView();
 
     // Asks the user for a record file: true with its folder and bare name,
     // false when nothing was chosen. The file dialog unless replaced.
