@@ -1,6 +1,7 @@
 #include "dialogs/criteria_dialog.h"
 
 #include "catalogue/languages.h"
+#include "charts/criteria_limits.h"
 #include "charts/my_canvas.h"
 #include "dialogs/typed_number.h"
 #include "recording/state/globals.h"
@@ -17,7 +18,7 @@ constexpr int kFrequencyTextId = 33;
 constexpr int kStructureCaptionId = 340;
 constexpr int kStructureTypeId = 341;
 constexpr int kTypeItems = 3;
-constexpr int kClassItems = 5;
+constexpr int kClassItems = kSniBuildingClassCount;
 // Exit, Close, Print and Print Preview, each tool with its menu item.
 constexpr int kCalculatorButtons = BTN_EXIT | BTN_CLOSE | BTN_PRINT | BTN_PREVIEW;
 
@@ -39,14 +40,6 @@ const CriterionEntry kCriteria[] = {
 // The menu offers only the five above; any other code gets no title, the
 // hidden structure types and the layout's whole frequency range.
 const CriterionEntry kUnknownCriterion = {0, "", false, 1, 250};
-
-const char* const kSniClasses[kClassItems] = {
-    "Class 1: Historical/sensitive buildings",
-    "Class 2: Bad structure houses / without slope",
-    "Class 3: Medium structure houses / with slope",
-    "Class 4: Good structure houses / frame struct",
-    "Class 5: Industrial buildings",
-};
 
 const CriterionEntry& EntryOf(int code)
 {
@@ -70,7 +63,7 @@ CriteriaDialog::CriteriaDialog(wxWindow* parent)
     if (code == CRIT_SNI_7571) {
         for (int item = 0; item < kClassItems; ++item) {
             StructureRadioBox->Show(item, true);
-            StructureRadioBox->SetString(item, kSniClasses[item]);
+            StructureRadioBox->SetString(item, kSniBuildingClasses[item]);
         }
     } else {
         for (int item = kTypeItems; item < kClassItems; ++item)

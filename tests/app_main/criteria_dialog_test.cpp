@@ -8,10 +8,12 @@
 #include "tests/app_main/program_fixture.h"
 
 #include <gtest/gtest.h>
+#include <wx/image.h>
 #include <wx/radiobox.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -89,6 +91,7 @@ void CloseView()
 TEST(CriteriaDialog, EachMenuItemOpensItsCriterionAndOkShowsTheCalculator)
 {
     RestartProgram();
+    std::vector<wxImage> sheets;
     for (const MenuCase& c : kMenuCases) {
         const std::string context = c.title;
         DialogScript script;
@@ -129,6 +132,14 @@ TEST(CriteriaDialog, EachMenuItemOpensItsCriterionAndOkShowsTheCalculator)
         EXPECT_EQ(canvas->GetSize(), Frame().GetClientSize()) << context;
         // The sheet's page width fills the canvas.
         EXPECT_NEAR(m_Scale, canvas->GetClientSize().GetWidth() / 2100.0, 0.01);
+        // The canvas paints the calculator sheet of this criterion.
+        const wxImage sheet = RenderCanvas();
+        int inked = 0;
+        for (int y = 0; y < sheet.GetHeight(); y += 2)
+            for (int x = 0; x < sheet.GetWidth(); x += 2)
+                inked += sheet.GetRed(x, y) + sheet.GetGreen(x, y) + sheet.GetBlue(x, y) < 384;
+        EXPECT_GT(inked, 500) << context;
+        sheets.push_back(sheet);
         EXPECT_EQ(m_PrinterNumPages, 1);
         EXPECT_EQ(m_PrinterPageCanvas[1].view, VIEW_CRITERIA_CALCULATOR);
         EXPECT_EQ(m_PrinterPageCanvas[1].file, 0);
@@ -142,6 +153,14 @@ TEST(CriteriaDialog, EachMenuItemOpensItsCriterionAndOkShowsTheCalculator)
         EXPECT_EQ(m_CtrlCanvas, VIEW_NONE);
         EXPECT_TRUE(MenuEnabled(c.menuId)) << "Close offers the submenu again";
     }
+    // Five criteria, five different sheets.
+    for (size_t a = 0; a < sheets.size(); ++a)
+        for (size_t b = a + 1; b < sheets.size(); ++b)
+            EXPECT_FALSE(sheets[a].GetSize() == sheets[b].GetSize() &&
+                         std::equal(sheets[a].GetData(),
+                                    sheets[a].GetData() + 3 * sheets[a].GetWidth() * sheets[a].GetHeight(),
+                                    sheets[b].GetData()))
+                << kMenuCases[a].title << " and " << kMenuCases[b].title;
 }
 
 TEST(CriteriaDialog, FrequencyIsBroughtIntoTheCriterionsRange)
