@@ -9,6 +9,7 @@
 //   tremolink_frame_records.cpp    open, show, step, close, check boxes, slider
 //   tremolink_frame_commands.cpp   the commands other parts of the window carry out
 //   tremolink_frame_regression.cpp the regression panel
+//   tremolink_frame_dialogs.cpp    the commands that open a dialog
 //   screen_layout.cpp              panels and canvas area of each screen
 #pragma once
 
@@ -87,6 +88,9 @@ private:
     void PrepareStatusBar();
     // Opens the record named on the command line, if it names one.
     void OpenStartRecord();
+    // A criteria submenu item opens the criterion dialog for its criterion;
+    // false for any other command.
+    bool OpenCriteriaDialog(int menuId);
 
     // Destroys the canvas if there is one and marks that there is none.
     void DestroyCanvas();

@@ -15,25 +15,12 @@ void TremolinkFrame::OnShowSummary(wxCommandEvent& event)
 
 void TremolinkFrame::OnButtonsManager(wxCommandEvent& event)
 {
+    if (OpenCriteriaDialog(event.GetId()))
+        return;
     event.Skip();
 }
 
 void TremolinkFrame::OnExport(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void TremolinkFrame::OnConnexionDialog(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void TremolinkFrame::OnConfigDialog(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void TremolinkFrame::OnAbout(wxCommandEvent& event)
 {
     event.Skip();
 }
