@@ -8,8 +8,11 @@
 //   tremolink_frame_services.cpp   enabling, read-outs, status bar, canvas area
 //   tremolink_frame_records.cpp    open, show, step, close, check boxes, slider
 //   tremolink_frame_commands.cpp   the commands other parts of the window carry out
+//   tremolink_frame_browser*.cpp   the record browser
+//   tremolink_frame_export.cpp     CSV export
 #pragma once
 
+#include "app/browser_prompts.h"
 #include "app/gui_frame.h"
 #include "recording/state/main_window_services.h"
 
@@ -44,6 +47,10 @@ public:
     // The folder the record list m_ASt_Name was made from, for whoever
     // fills the list; previous and next resolve its names there.
     void SetRecordListFolder(const wxString& folder);
+
+    // What the browser and the export ask the user: the toolkit's dialogs,
+    // except where prompts gives its own.
+    void SetBrowserPrompts(BrowserPrompts prompts);
 
 protected:
     void OnOpenSIS(wxCommandEvent& event) override;
@@ -96,7 +103,14 @@ private:
     wxWindow* PanelControl(int bit) const;
     wxCheckBox* ChannelBox(int channel) const;
 
+    // Browser (tremolink_frame_browser*.cpp): the panel shown for the
+    // browser, and the table rebuilt from the folder.
+    void ShowBrowserPanel();
+    void RescanBrowser();
+
     RecordChooser m_chooseRecord;
+    BrowserPrompts m_prompts = StandardBrowserPrompts();
+    int m_browserScans = 0;
     // The list of records last seen in m_ASt_Name and the folder it came from.
     wxArrayString m_recordList;
     wxString m_recordListFolder;

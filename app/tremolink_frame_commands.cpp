@@ -8,17 +8,7 @@
 #include <wx/grid.h>
 #include <wx/treebase.h>
 
-void TremolinkFrame::OnShowSummary(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
 void TremolinkFrame::OnButtonsManager(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void TremolinkFrame::OnExport(wxCommandEvent& event)
 {
     event.Skip();
 }
@@ -39,51 +29,6 @@ void TremolinkFrame::OnRegression(wxCommandEvent& event)
 }
 
 void TremolinkFrame::OnAbout(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void TremolinkFrame::OnSummaryChangeDir(wxTreeEvent& event)
-{
-    event.Skip();
-}
-
-void TremolinkFrame::OnSummaryDelete(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void TremolinkFrame::OnSummaryCopyMove(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void TremolinkFrame::OnSummaryShowWave(wxGridEvent& event)
-{
-    event.Skip();
-}
-
-void TremolinkFrame::OnSummaryChangeName(wxGridEvent& event)
-{
-    event.Skip();
-}
-
-void TremolinkFrame::OnSummaryShow(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void TremolinkFrame::OnSummaryPrintSelection(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void TremolinkFrame::OnSummaryFilter(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void TremolinkFrame::OnSummaryFilterByDate(wxCalendarEvent& event)
 {
     event.Skip();
 }
