@@ -6,11 +6,15 @@
 #include "recording/functions.h"
 #include "recording/state/globals.h"
 
-#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
 
+#include <cstdio>
 #include <utility>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -59,6 +63,15 @@ int LeadingDecimal(const wxString& text, std::size_t start)
     return value;
 }
 
+// An integer in a printf format; quicker than the toolkit's formatting,
+// which the scan would call several times a record.
+wxString IntegerText(const char* format, int value)
+{
+    char text[48];
+    const int length = std::snprintf(text, sizeof text, format, value);
+    return wxString::FromAscii(text, length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
 }  // namespace
 
 BrowserRow BrowserHeadings()
@@ -80,19 +93,19 @@ BrowserRow BrowserRowOfLoadedRecord(const wxString& fileName)
 {
     Functions functions;
     BrowserRow row;
-    row[BROWSER_SERIAL] = wxString::Format("%04d", m_SISSerialNum);
+    row[BROWSER_SERIAL] = IntegerText("%04d", m_SISSerialNum);
     row[BROWSER_FILE] = fileName;
     row[BROWSER_DATE] = functions.GetFormatedDate(m_SISDay, m_SISMonth, m_SISYear) + " - " +
                         functions.GetFormatedTime(m_SISHour, m_SISMin, m_SISSec);
     row[BROWSER_NOTE1] = m_SISNote1;
     row[BROWSER_NOTE2] = m_SISNote2;
-    row[BROWSER_LENGTH] = wxString::Format("%d s", m_SISTime);
+    row[BROWSER_LENGTH] = IntegerText("%d s", m_SISTime);
     for (int channel = 0; channel < kMaxChannels; ++channel) {
         if (channel >= m_SISNumCh || m_SISTransType[channel] == 0)
             continue;
         row[BROWSER_FIRST_CHANNEL + channel] =
             functions.GetFormatValue(m_SISPeak[channel], channel, true, true) +
-            wxString::Format("\n%i Hz", functions.GetFrequency(channel));
+            IntegerText("\n%i Hz", functions.GetFrequency(channel));
     }
     return row;
 }
@@ -153,16 +166,44 @@ bool NamesARecordFile(const wxString& name)
 bool ScanRecordFolder(const wxString& folder, std::vector<BrowserRow>& rows)
 {
     rows.clear();
-    wxLogNull quiet;   // a folder that cannot be listed leaves an empty table, no message
-    wxDir dir;
-    if (folder.empty() || !wxDirExists(folder) || !dir.Open(folder))
+    if (folder.empty())
         return false;
-    wxSetWorkingDirectory(folder);
-    if (!dir.HasFiles("*.sis") && !dir.HasFiles("*.SIS"))
+    const wxScopedCharBuffer path = folder.fn_str();
+    DIR* dir = opendir(path.data());
+    if (dir == nullptr)
+        return false;
+    {
+        wxLogNull quiet;
+        wxSetWorkingDirectory(folder);
+    }
+
+    // Names in the order the platform lists them. The entry type saves a
+    // status call a file; only links and file systems that do not tell
+    // need one.
+    std::vector<wxString> names;
+    bool anyRecordPattern = false;
+    while (const dirent* entry = readdir(dir)) {
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat info;
+            regular = fstatat(dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+        }
+        if (!regular)
+            continue;
+        const wxString name(entry->d_name, *wxConvFileName);
+        if (name.empty())
+            continue;
+        // "*.sis" or "*.SIS" as the folder test asks, hidden files included.
+        anyRecordPattern = anyRecordPattern || name.EndsWith(".sis") || name.EndsWith(".SIS");
+        if (name[0] != '.')
+            names.push_back(name);
+    }
+    closedir(dir);
+    if (!anyRecordPattern)
         return true;
 
-    wxString name;
-    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES); more; more = dir.GetNext(&name)) {
+    rows.reserve(names.size());
+    for (const wxString& name : names) {
         m_FileName = name;
         if (!NamesARecordFile(name))
             continue;

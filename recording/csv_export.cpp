@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,54 +30,104 @@ constexpr int kMonitorRowSeconds = 2;
 const char kLineEnd[] = "\n\r";
 
 // Lines gathered and written in large pieces; every failure is remembered.
+// A line never holds more than kMaxLine bytes (eight fields of at most 64).
 class CsvOut {
 public:
-    explicit CsvOut(wxFile& file) : m_file(file) { m_text.reserve(kFlushAt + 1024); }
+    explicit CsvOut(wxFile& file) : m_file(file), m_buffer(kFlushAt + kMaxLine) {}
 
-    void BeginField()
+    // A float sample as "%.4f" would print it. The float times 10^4 is
+    // exact in a double (24 + 10 bits), so rounding that to the nearest
+    // integer, ties to even, is exactly printf's rounding; far larger
+    // values and non-numbers go the general way.
+    void Value(float sample)
     {
-        if (!m_lineStart)
-            m_text += ',';
-        m_lineStart = false;
-        m_text += '"';
-    }
-    void Text(const std::string& bytes)
-    {
+        const double scaled = std::fabs(static_cast<double>(sample) * 10000.0);
+        if (!(scaled < 1e15)) {
+            Number(static_cast<double>(sample), 4);
+            return;
+        }
+        std::uint64_t units = static_cast<std::uint64_t>(scaled);
+        const double rest = scaled - static_cast<double>(units);   // exact
+        if (rest > 0.5 || (rest == 0.5 && (units & 1) != 0))
+            ++units;
         BeginField();
-        m_text += bytes;
-        m_text += '"';
+        if (std::signbit(sample))
+            *m_at++ = '-';
+        Fixed(units, 10000, 4);
+    }
+    // A time as "%.1f" would print it. Ten times the time is not exact, but
+    // away from a half its rounding cannot differ from printf's; near one
+    // the general way decides.
+    void Time(double value)
+    {
+        const double scaled = value * 10.0;
+        const double whole = std::floor(scaled);
+        const double rest = scaled - whole;
+        if (!(value >= 0 && scaled < 1e15) || std::fabs(rest - 0.5) < 1e-6) {
+            Number(value, 1);
+            return;
+        }
+        BeginField();
+        Fixed(static_cast<std::uint64_t>(whole) + (rest > 0.5 ? 1 : 0), 10, 1);
     }
     void Number(double value, int decimals)
     {
         BeginField();
-        char digits[64];
         const std::to_chars_result r =
-            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+            std::to_chars(m_at, m_at + kMaxField, value, std::chars_format::fixed, decimals);
         if (r.ec == std::errc())
-            m_text.append(digits, r.ptr);
+            m_at = r.ptr;
         else
             m_ok = false;
-        m_text += '"';
+        *m_at++ = '"';
     }
     void EndLine()
     {
-        m_text += kLineEnd;
+        *m_at++ = kLineEnd[0];
+        *m_at++ = kLineEnd[1];
         m_lineStart = true;
-        if (m_text.size() >= kFlushAt)
+        if (static_cast<std::size_t>(m_at - m_buffer.data()) >= kFlushAt)
             Flush();
     }
     bool Flush()
     {
-        if (!m_text.empty() && m_file.Write(m_text.data(), m_text.size()) != m_text.size())
+        const std::size_t size = static_cast<std::size_t>(m_at - m_buffer.data());
+        if (size > 0 && m_file.Write(m_buffer.data(), size) != size)
             m_ok = false;
-        m_text.clear();
+        m_at = m_buffer.data();
         return m_ok;
     }
     void Fail() { m_ok = false; }
 
 private:
+    static constexpr std::size_t kMaxField = 60;
+    static constexpr std::size_t kMaxLine = 8 * (kMaxField + 4);
+
+    // units / scale with `decimals` digits after the point, and the closing quote.
+    void Fixed(std::uint64_t units, std::uint64_t scale, int decimals)
+    {
+        m_at = std::to_chars(m_at, m_at + 32, units / scale).ptr;
+        *m_at++ = '.';
+        std::uint64_t fraction = units % scale;
+        for (int d = decimals - 1; d >= 0; --d) {
+            m_at[d] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        m_at += decimals;
+        *m_at++ = '"';
+    }
+
+    void BeginField()
+    {
+        if (!m_lineStart)
+            *m_at++ = ',';
+        m_lineStart = false;
+        *m_at++ = '"';
+    }
+
     wxFile& m_file;
-    std::string m_text;
+    std::vector<char> m_buffer;
+    char* m_at = m_buffer.data();
     bool m_lineStart = true;
     bool m_ok = true;
 };
@@ -115,9 +166,9 @@ void WriteSampleRows(CsvOut& out, int rows, double perRow, double divisor)
 {
     const int channels = ChannelCount();
     for (int q = 0; q < rows; ++q) {
-        out.Number(q * perRow / divisor, 1);
+        out.Time(q * perRow / divisor);
         for (int ch = 0; ch < channels; ++ch)
-            out.Number(static_cast<double>(m_Trans[q][ch]), 4);
+            out.Value(m_Trans[q][ch]);
         out.EndLine();
     }
 }
@@ -146,7 +197,7 @@ bool WriteKBfRows(CsvOut& out)
         const std::size_t whole = have / cur::kKBfRowSize;
         for (std::size_t r = 0; r < whole; ++r) {
             const std::int64_t q = first + static_cast<std::int64_t>(r);
-            out.Number(static_cast<double>(q) * 1000.0 / cur::kKBfRowsPerSecond, 1);
+            out.Time(static_cast<double>(q) * 1000.0 / cur::kKBfRowsPerSecond);
             for (int c = 0; c < cur::kKBfColumns; ++c) {
                 const int value = record_layout::Int16At(block.data(), r * cur::kKBfRowSize + 2 * c);
                 out.Number(value / kKBfValueDivisor, 4);

@@ -100,6 +100,23 @@ TEST_F(CsvExport, KBfShortRecordAndAnOddRate)
     EXPECT_EQ(Export(), Expected("\"Time\",\"Channel: 1\"", 3000, 1000.0, 3000.0));
 }
 
+TEST_F(CsvExport, RoundingMatchesPrintfAtTiesSignsAndLargeValues)
+{
+    // 1/32 and 3/32 are exact halves at the fourth decimal: ties to even.
+    const std::vector<float> values = {0.03125f, 0.09375f, -0.03125f, -0.00004f, -0.0f, 0.00005f,
+                                       1.00005f, -2.5f, 123456.78f, 1e-9f, 0.12345f, 1e10f,
+                                       5e14f, -7e20f, 999.99995f};
+    sistest::RecordSpec spec = sistest::MakeEventRecord(1, 4000, 1);   // 0.25 ms steps: ties in the time too
+    spec.channels[0].signal = sistest::Values(values);
+    WriteAndLoad(spec, "1.sis", true);
+    const std::string csv = Export();
+    EXPECT_EQ(csv, Expected("\"Time\",\"Channel: 1\"", 4000, 1000.0, 4000.0));
+    EXPECT_NE(csv.find("\"0.0312\""), std::string::npos);
+    EXPECT_NE(csv.find("\"0.0938\""), std::string::npos);
+    EXPECT_NE(csv.find("\"-0.0000\""), std::string::npos);
+    EXPECT_NE(csv.find("\n\r\"0.2\","), std::string::npos);   // 0.25 ms
+}
+
 TEST_F(CsvExport, MonitorRecordOfSixtyOneSecondsGivesThirtyRows)
 {
     WriteAndLoad(sistest::MakeMonitorRecord(3, 61), "0000M.sis", true);
