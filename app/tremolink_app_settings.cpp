@@ -4,13 +4,13 @@
 #include "recording/state/settings_globals.h"
 #include "recording/state/window_globals.h"
 #include "recording/state/recording_globals.h"
+#include "resources/company_logo.h"
 #include "resources/pictures.h"
 
 #include <wx/bitmap.h>
 #include <wx/config.h>
 #include <wx/font.h>
 #include <wx/fontutil.h>
-#include <wx/log.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -95,9 +95,6 @@ const FamilyName kFontFamilies[] = {
     {"wxTELETYPE", wxFONTFAMILY_TELETYPE},
 };
 
-// The company picture is shown at most this big.
-constexpr int kLogoMaxWidth = 150;
-constexpr int kLogoMaxHeight = 120;
 // The size the report font starts at; every text sets its own.
 constexpr int kReportFontPoints = 10;
 
@@ -249,24 +246,8 @@ void WriteSettings(wxConfigBase& store)
 
 void LoadCompanyLogo()
 {
-    wxBitmap picture;
-    bool loaded = false;
-    if (!m_Conf_PathToLogo.empty()) {
-        wxLogNull quiet;   // a missing or foreign file just gives the blank picture
-        loaded = picture.LoadFile(m_Conf_PathToLogo, wxBITMAP_TYPE_BMP) && picture.IsOk();
-    }
-    if (!loaded) {
+    if (!LoadCompanyLogo(m_Conf_PathToLogo, m_Conf_CompanyBmp))
         m_Conf_CompanyBmp = wxBitmap(BmpNull_xpm);
-        return;
-    }
-    // The sheets copy the picture from its top left corner at its recorded
-    // size, so a larger picture shows only that much of itself.
-    const int width = std::min(picture.GetWidth(), kLogoMaxWidth);
-    const int height = std::min(picture.GetHeight(), kLogoMaxHeight);
-    if (width == picture.GetWidth() && height == picture.GetHeight())
-        m_Conf_CompanyBmp = picture;
-    else
-        m_Conf_CompanyBmp = picture.GetSubBitmap(wxRect(0, 0, width, height));
 }
 
 void ReadReportFont(const wxString& familyName, const wxString& nativeDescription)

@@ -167,5 +167,5 @@ void TremolinkFrame::PrepareStatusBar()
     const int widths[kStatusFields] = {-1, -2, -3};
     m_statusBar->SetStatusWidths(kStatusFields, widths);
     for (int field = 0; field < kStatusFields; ++field)
-        SetStatusText(wxEmptyString, field);
+        SetStatusField(wxEmptyString, field);
 }

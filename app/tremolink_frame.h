@@ -8,12 +8,14 @@
 //   tremolink_frame_services.cpp   enabling, read-outs, status bar, canvas area
 //   tremolink_frame_records.cpp    open, show, step, close, check boxes, slider
 //   tremolink_frame_commands.cpp   the commands other parts of the window carry out
+//   screen_layout.cpp              panels and canvas area of each screen
 //   tremolink_frame_browser*.cpp   the record browser
 //   tremolink_frame_export.cpp     CSV export
 #pragma once
 
 #include "app/browser_prompts.h"
 #include "app/gui_frame.h"
+#include "app/screen_layout.h"
 #include "recording/state/main_window_services.h"
 
 #include <wx/arrstr.h>
@@ -31,13 +33,19 @@ public:
     void Enable_ZoomArea_Button(bool on) override;
     void UpdatePanelInfoText() override;
     int GetGridSummaryValues(int row, int column, wxString& text) override;
-    // Serves the frame's own status bar calls and the other subsystems'.
-    void SetStatusText(const wxString& text, int field = 0) override;
+    void SetStatusField(const wxString& text, int field) override;
+    // Answers for the screen shown.
     wxRect GetCanvasArea() override;
     wxWindow* GetCanvasParent() override;
 
+    // Shows the panels of that screen, hides the others and places them and
+    // the canvas, if there is one, in the client area.
+    void ShowScreen(ScreenState state);
+
     // Shows the loaded record as its start view on a new canvas.
     void ShowSIS();
+    // Switches the shown record to its prevention-criteria chart (view 210).
+    void ShowCriteriaView();
 
     // Asks the user for a record file: true with its folder and bare name,
     // false when nothing was chosen. The file dialog unless replaced.
@@ -90,12 +98,11 @@ private:
     void DestroyCanvas();
     void LabelAnalysisPanel();
     void TickChannelBoxes();
-    // Places the analysis and information-grid panels; gives the canvas
-    // area's left edge and the grid panel's height.
-    void LayOutRecordPanels(int& panelWidth, int& gridHeight);
+    void PlaceRecordPanels(const wxSize& client);
+    // Gives the canvas the screen's area; a sheet view is fitted again.
+    void PlaceCanvas();
     void PrepareInformationGrid(int panelWidth);
-    // While a record is shown its panels and canvas keep their places when
-    // the window changes size, which the window's sizer would not do.
+    // Every screen keeps its layout when the window changes size.
     void OnFrameSize(wxSizeEvent& event);
     // Keeps the folder of a record list that has just been made.
     void NoteRecordList();
@@ -103,11 +110,10 @@ private:
     wxWindow* PanelControl(int bit) const;
     wxCheckBox* ChannelBox(int channel) const;
 
-    // Browser (tremolink_frame_browser*.cpp): the panel shown for the
-    // browser, and the table rebuilt from the folder.
-    void ShowBrowserPanel();
+    // Browser (tremolink_frame_browser*.cpp): the table rebuilt from the folder.
     void RescanBrowser();
 
+    ScreenState m_screen = ScreenState::Start;
     RecordChooser m_chooseRecord;
     BrowserPrompts m_prompts = StandardBrowserPrompts();
     int m_browserScans = 0;

@@ -3,6 +3,7 @@
 #include "app/tremolink_frame.h"
 
 #include "app/browser_grid.h"
+#include "app/screen_layout.h"
 #include "catalogue/languages.h"
 #include "charts/my_canvas.h"
 #include "recording/browser_table.h"
@@ -24,10 +25,6 @@ namespace {
 
 // Exit, print and preview.
 constexpr int kBrowserButtons = 0x61;
-constexpr int kPanelWidthMargin = 15;
-constexpr int kTableWidthMargin = 50;
-constexpr int kTableHeight = 400;
-constexpr int kCanvasGap = 10;
 constexpr int kFirstMonthId = 160;
 constexpr int kMonths = 12;
 
@@ -79,16 +76,14 @@ void TremolinkFrame::OnShowSummary(wxCommandEvent&)
     m_comboFilterMonth->SetSelection(0);
 
     CreateFolderTree();
-    ShowBrowserPanel();
+    m_gridBrowser->ClearSelection();
 
     // Only one canvas may exist; the browser's goes under the panel.
     DestroyCanvas();
-    const wxSize client = GetClientSize();
-    const int panelHeight = m_panelBrowser->GetClientSize().GetHeight();
+    ShowScreen(ScreenState::Browser);
     m_CtrlCanvas = VIEW_BROWSER;
-    canvas = new MyCanvas(this, wxPoint(0, panelHeight + kCanvasGap),
-                          wxSize(client.GetWidth(),
-                                 std::max(client.GetHeight() - panelHeight - kCanvasGap, 0)));
+    const wxRect area = GetCanvasArea();
+    canvas = new MyCanvas(this, area.GetPosition(), area.GetSize());
     canvas->SetCursor(wxCursor(wxCURSOR_CROSS));
     canvas->OnZoomx1();
     canvas->Refresh(true);
@@ -105,19 +100,6 @@ void TremolinkFrame::OnShowSummary(wxCommandEvent&)
 
     m_ASt_Name.Clear();
     SetRecordListFolder(m_Dir);
-    m_panelBrowser->Show();
-}
-
-void TremolinkFrame::ShowBrowserPanel()
-{
-    m_panelBrowser->Fit();
-    const wxSize client = GetClientSize();
-    m_panelBrowser->SetSize(wxSize(std::max(client.GetWidth() - kPanelWidthMargin, 0),
-                                   m_panelBrowser->GetSize().GetHeight()));
-    m_gridBrowser->SetSize(wxSize(
-        std::max(client.GetWidth() - m_dirCtrl->GetSize().GetWidth() - kTableWidthMargin, 0),
-        kTableHeight));
-    m_gridBrowser->ClearSelection();
     m_panelBrowser->Show();
 }
 
@@ -141,6 +123,8 @@ void TremolinkFrame::OnSummaryChangeDir(wxTreeEvent&)
         m_CtrlCanvas = VIEW_BROWSER;
         canvas->Refresh(true);
     }
-    m_panelBrowser->Fit();
+    // The rows may change the panel's height, and so the canvas's place.
+    if (m_screen == ScreenState::Browser)
+        ShowScreen(ScreenState::Browser);
     m_panelBrowser->Refresh();
 }

@@ -3,7 +3,9 @@
 // the start state. With them the channel and curve boxes and the FFT slider.
 #include "app/tremolink_frame.h"
 
+#include "app/chosen_file.h"
 #include "catalogue/languages.h"
+#include "catalogue/text_case.h"
 #include "charts/my_canvas.h"
 #include "recording/functions.h"
 #include "recording/state/globals.h"
@@ -26,7 +28,6 @@ namespace {
 
 // The command-line record comes in as an Open without a dialog.
 constexpr int kOpenWithoutDialog = 0;
-constexpr int kPanelGap = 4;
 constexpr int kGridLabelAllowance = 104;
 constexpr int kGridRowLabelExtra = 80;
 
@@ -61,8 +62,7 @@ bool ChooseWithFileDialog(wxWindow* parent, wxString& folder, wxString& name)
     dialog.SetDirectory(m_Dir);
     if (dialog.ShowModal() != wxID_OK)
         return false;
-    folder = dialog.GetDirectory();
-    name = dialog.GetFilename();
+    ChosenFile(dialog, folder, name);
     return true;
 }
 
@@ -164,20 +164,17 @@ void TremolinkFrame::ShowSIS()
     LabelAnalysisPanel();
     TickChannelBoxes();
 
-    int panelWidth = 0;
-    int gridHeight = 0;
-    LayOutRecordPanels(panelWidth, gridHeight);
-    const wxSize client = GetClientSize();
-    canvas = new MyCanvas(this, wxPoint(panelWidth + kPanelGap, 0),
-                          wxSize(std::max(client.GetWidth() - panelWidth - kPanelGap, 0),
-                                 std::max(client.GetHeight() - gridHeight, 0)));
+    ShowScreen(ScreenState::Record);
+    m_gridData->Hide();
+    const wxRect area = GetCanvasArea();
+    canvas = new MyCanvas(GetCanvasParent(), area.GetPosition(), area.GetSize());
     canvas->SetCursor(wxCursor(wxCURSOR_CROSS));
     canvas->OnZoomx1();
-    PrepareInformationGrid(panelWidth);
+    PrepareInformationGrid(m_panelAnalysis->GetClientSize().GetWidth());
 
-    SetStatusText(Languages().GetString(kIdFile) + ": " + m_FileName, 0);
-    SetStatusText(wxEmptyString, 1);
-    SetStatusText(wxEmptyString, 2);
+    SetStatusField(Languages().GetString(kIdFile) + ": " + m_FileName, 0);
+    SetStatusField(wxEmptyString, 1);
+    SetStatusField(wxEmptyString, 2);
     canvas->Refresh(true);
 }
 
@@ -196,11 +193,11 @@ void TremolinkFrame::LabelAnalysisPanel()
         m_checkMath1->SetLabel(math + " 1");
         m_checkMath2->SetLabel(math + " 2");
     }
-    m_labelAnalysisTitle->SetLabel(texts.GetString(kIdAnalysisTitle).Upper());
-    m_labelChannelsTitle->SetLabel(texts.GetString(kIdChannelsTitle).Upper());
-    m_labelSpecialTitle->SetLabel(texts.GetString(kIdSpecialTitle).Upper());
-    m_labelMathTitle->SetLabel(texts.GetString(kIdMathTitle).Upper());
-    m_labelDataTitle->SetLabel(texts.GetString(kIdData).Upper());
+    m_labelAnalysisTitle->SetLabel(UpperCase(texts.GetString(kIdAnalysisTitle)));
+    m_labelChannelsTitle->SetLabel(UpperCase(texts.GetString(kIdChannelsTitle)));
+    m_labelSpecialTitle->SetLabel(UpperCase(texts.GetString(kIdSpecialTitle)));
+    m_labelMathTitle->SetLabel(UpperCase(texts.GetString(kIdMathTitle)));
+    m_labelDataTitle->SetLabel(UpperCase(texts.GetString(kIdData)));
 }
 
 void TremolinkFrame::TickChannelBoxes()
@@ -208,48 +205,6 @@ void TremolinkFrame::TickChannelBoxes()
     ChannelBox(0)->SetValue(true);
     for (int channel = 1; channel < kMaxChannels; ++channel)
         ChannelBox(channel)->SetValue(m_SISNumCh > channel);
-}
-
-void TremolinkFrame::LayOutRecordPanels(int& panelWidth, int& gridHeight)
-{
-    m_panelAnalysis->Fit();
-    wxSize client = GetClientSize();
-    m_panelAnalysis->SetSize(wxSize(m_panelAnalysis->GetSize().GetWidth(), client.GetHeight()));
-    m_panelAnalysis->Show();
-
-    m_panelData->Fit();
-    client = GetClientSize();
-    panelWidth = m_panelAnalysis->GetClientSize().GetWidth();
-    gridHeight = m_panelData->GetClientSize().GetHeight();
-
-    const int width = std::max(client.GetWidth() - panelWidth - kPanelGap, 0);
-    m_panelData->Move(panelWidth + kPanelGap, client.GetHeight() - gridHeight);
-    m_panelData->SetSize(wxSize(width, gridHeight));
-    m_gridData->Move(1, 1);
-    m_gridData->SetSize(wxSize(std::max(client.GetWidth() - panelWidth, 0), gridHeight));
-    m_gridData->Hide();
-    m_panelData->Show();
-}
-
-void TremolinkFrame::OnFrameSize(wxSizeEvent& event)
-{
-    if (!m_panelAnalysis->IsShown()) {
-        event.Skip();
-        return;
-    }
-    // The panels keep the sizes the start view gave them; only the height
-    // of the window and the room beside the analysis panel change.
-    const wxSize client = GetClientSize();
-    const int left = m_panelAnalysis->GetClientSize().GetWidth() + kPanelGap;
-    const int width = std::max(client.GetWidth() - left, 0);
-    const int gridHeight = m_panelData->IsShown() ? m_panelData->GetSize().GetHeight() : 0;
-    m_panelAnalysis->SetSize(wxSize(m_panelAnalysis->GetSize().GetWidth(), client.GetHeight()));
-    m_panelData->SetSize(left, client.GetHeight() - gridHeight, width, gridHeight);
-    m_gridData->SetSize(wxSize(width + kPanelGap, gridHeight));
-    if (m_CtrlCanvas != VIEW_NONE && canvas != nullptr) {
-        canvas->SetSize(left, 0, width, std::max(client.GetHeight() - gridHeight, 0));
-        canvas->Refresh(true);
-    }
 }
 
 void TremolinkFrame::PrepareInformationGrid(int panelWidth)
@@ -310,14 +265,10 @@ void TremolinkFrame::OnChangeFile(wxCommandEvent& event)
 void TremolinkFrame::OnPanelExit(wxCommandEvent&)
 {
     Enable_Buttons(kStartStateButtons, true);
-    m_panelAnalysis->Hide();
-    m_panelBrowser->Hide();
-    m_panelRegression->Hide();
-    m_panelData->Hide();
-    m_panelLogger->Hide();
+    ShowScreen(ScreenState::Start);
     DestroyCanvas();
-    SetStatusText(wxEmptyString, 1);
-    SetStatusText(wxEmptyString, 2);
+    SetStatusField(wxEmptyString, 1);
+    SetStatusField(wxEmptyString, 2);
 }
 
 void TremolinkFrame::GetCheckValues(wxCommandEvent&)

@@ -216,21 +216,10 @@ int TremolinkFrame::GetGridSummaryValues(int row, int column, wxString& text)
     return rows;
 }
 
-void TremolinkFrame::SetStatusText(const wxString& text, int field)
+void TremolinkFrame::SetStatusField(const wxString& text, int field)
 {
     if (m_statusBar != nullptr && field >= 0 && field < m_statusBar->GetFieldsCount())
-        wxFrame::SetStatusText(text, field);
-}
-
-wxRect TremolinkFrame::GetCanvasArea()
-{
-    const wxSize client = GetClientSize();
-    if (!m_panelAnalysis->IsShown())
-        return wxRect(wxPoint(0, 0), client);
-    const int left = m_panelAnalysis->GetClientSize().GetWidth() + 4;
-    const int gridHeight = m_panelData->IsShown() ? m_panelData->GetSize().GetHeight() : 0;
-    return wxRect(left, 0, std::max(client.GetWidth() - left, 0),
-                  std::max(client.GetHeight() - gridHeight, 0));
+        SetStatusText(text, field);
 }
 
 wxWindow* TremolinkFrame::GetCanvasParent()

@@ -76,7 +76,7 @@ void MyCanvas::OnMouseMove(wxMouseEvent& event)
 
     const CursorRecordKind kind = CursorKindOf(m_SISIsMonitor, m_SISIsKBfLong);
     if (m_app != nullptr)
-        m_app->SetStatusText(CursorStatusText(kind, t, m_SISHour, m_SISMin, m_SISSec),
+        m_app->SetStatusField(CursorStatusText(kind, t, m_SISHour, m_SISMin, m_SISSec),
                              kStatusFieldCursor);
     const int rows = RecordRowCount(kind, m_SISsps, m_SISTime);
     const int row = RowUnderPointer(kind, t, m_ShowStart, m_ShowEnd, m_SISsps, rows);

@@ -16,14 +16,6 @@ MyCanvas* CurrentCanvas(MyCanvas* self)
     return canvas != nullptr ? canvas : self;
 }
 
-void ResetCursorAndMarks()
-{
-    m_PosCursor = kUnset;
-    m_PosCursorMark1 = kUnset;
-    m_PosCursorMark2 = kUnset;
-    m_LastCursor = kUnset;
-}
-
 // A long-term KBf record shows only the window loaded for it.
 void ShowTimeWindow(const TimeWindow& window, Functions& functions)
 {
@@ -50,6 +42,14 @@ void ApplySheetZoom(MyCanvas* target, const SheetZoom& zoom)
 }
 
 }  // namespace
+
+void ResetCursorAndMarks()
+{
+    m_PosCursor = kUnset;
+    m_PosCursorMark1 = kUnset;
+    m_PosCursorMark2 = kUnset;
+    m_LastCursor = kUnset;
+}
 
 void MyCanvas::OnZoomx1()
 {

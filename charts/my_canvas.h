@@ -29,3 +29,7 @@ private:
 
     wxDECLARE_EVENT_TABLE();
 };
+
+// Clears the free cursor and the two measurement marks: whatever shows
+// another time window or another record starts without them.
+void ResetCursorAndMarks();

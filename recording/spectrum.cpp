@@ -181,9 +181,12 @@ void Functions::CalcFFT(int start, int count)
     const int channels = std::clamp(m_SISNumCh, 0, kMaxChannels);
     const int n = count > 0 ? TransformLength(std::min(count, kMaxSamples)) : 0;
     const int binsPerBand = n > 0 && m_SISsps > 0 ? n / m_SISsps : 0;
-    // Bands at or above half the sample rate would only mirror the ones below.
+    // Bins from n/2 up only mirror the ones below: the bands end before the
+    // band that holds bin n/2. A band is n/sps bins wide, rounded down, so
+    // that band can lie above sps/2 Hz.
+    const int mirrorBand = binsPerBand > 0 ? n / 2 / binsPerBand : 0;
     const int bands = std::min(m_Conf_FreqRange == FFT_RANGE_256 ? kBandsShort : kSpectrumBands,
-                               std::max(m_SISsps, 0) / 2);
+                               mirrorBand);
     const long long recorded = static_cast<long long>(m_SISsps) * m_SISTime;
     const long long end = std::clamp<long long>(recorded, 0, kMaxSamples);
 

@@ -23,7 +23,7 @@ public:
     // One cell of the record browser table (empty outside it); returns the row count.
     virtual int GetGridSummaryValues(int row, int column, wxString& text) = 0;
     // Status bar fields: 0 the open file, 1 the cursor read-out, 2 command results.
-    virtual void SetStatusText(const wxString& text, int field) = 0;
+    virtual void SetStatusField(const wxString& text, int field) = 0;
     // The free area where a new canvas goes, and its parent window.
     virtual wxRect GetCanvasArea() = 0;
     virtual wxWindow* GetCanvasParent() = 0;

@@ -271,11 +271,11 @@ TEST(Enabling, InformationGridShowsTheReadOutsOfTheShownChannels)
 TEST(Enabling, ServicesReachTheStatusBarAndTheBrowserTable)
 {
     RestartProgram();
-    Frame().SetStatusText("cursor", 1);
+    Frame().SetStatusField("cursor", 1);
     EXPECT_EQ(StatusField(1), "cursor");
-    m_app->SetStatusText("result", 2);
+    m_app->SetStatusField("result", 2);
     EXPECT_EQ(StatusField(2), "result");
-    m_app->SetStatusText("nowhere", 7);   // no such field: nothing happens
+    m_app->SetStatusField("nowhere", 7);   // no such field: nothing happens
 
     wxString text = "stale";
     EXPECT_EQ(Frame().GetGridSummaryValues(0, 0, text), 0);

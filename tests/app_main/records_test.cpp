@@ -407,8 +407,8 @@ TEST(Records, CloseLeavesTheFileTextAndNothingElse)
     folder.Write("0000002A.sis", EventRecord(1234));
     for (int close : {int(GUIFrame::ID_MENU_CLOSE), int(GUIFrame::ID_TOOL_CLOSE)}) {
         RestartProgram({}, {folder.File("0000002A.sis")});
-        Frame().SetStatusText("12.5 ms", 1);
-        Frame().SetStatusText("done", 2);
+        Frame().SetStatusField("12.5 ms", 1);
+        Frame().SetStatusField("done", 2);
         // Close hides every panel, whichever were shown.
         wxWindow* const panels[] = {ControlById(GUIFrame::ID_PANEL_ANALYSIS),
                                     InformationGrid()->GetParent(),

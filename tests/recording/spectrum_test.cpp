@@ -307,7 +307,7 @@ void ExpectNoSpectrum(int c)
 TEST(SpectrumBands, MatchNumpyOnTonesNoiseAndWindows)
 {
     const std::vector<BandCase> cases = ReadBandCases();
-    ASSERT_EQ(cases.size(), 8u) << "reference data missing: " << ReferencePath("bands.txt");
+    ASSERT_EQ(cases.size(), 9u) << "reference data missing: " << ReferencePath("bands.txt");
     Functions f;
     for (const BandCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -422,6 +422,33 @@ TEST(SpectrumBands, NoBandAtOrAboveHalfTheSampleRate)
     for (int l = 256; l < kSpectrumBands; ++l)
         ASSERT_EQ(m_FFTFqSp[l][0], 0.0f) << "band " << l;
     EXPECT_FLOAT_EQ(m_FFTEnSp[kSpectrumBands - 1][0], 100.0f);
+}
+
+// At 1000 sps a 4000-sample window becomes 4096 points, four bins a band:
+// bands 500 to 511 hold 488 to 500 Hz, below half the rate. A tone there
+// stays in the spectrum and its band is the peak.
+TEST(SpectrumBands, ToneJustBelowHalfTheRateKeepsItsBand)
+{
+    struct Case {
+        double frequency;   // at bin 2026, 2028 and 2044 of 4096
+        int band;
+    };
+    const Case cases[] = {{2026 * 1000.0 / 4096, 506}, {2028 * 1000.0 / 4096, 507},
+                          {2044 * 1000.0 / 4096, 511}};
+    Functions f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("frequency " + std::to_string(c.frequency));
+        FillStore(0.0f);
+        FillChannel(0, ChannelSignal{{{c.frequency, 1.0, 0.0}}, 0.0, 0}, 4000, 1000);
+        SetRecord(1000, 4, 1, FFT_RANGE_512);
+        PresetResults();
+
+        f.CalcFFT(0, 4000);
+
+        EXPECT_EQ(m_SISFreqFFTPk[0], c.band);
+        EXPECT_EQ(m_SISFreqFFT50[0], c.band);
+        EXPECT_FLOAT_EQ(m_FFTFqSp[c.band][0], 100.0f);
+    }
 }
 
 // Calls from which no spectrum can be made give the empty one, with no

@@ -38,9 +38,9 @@ public:
         text = inside ? grid[row][column] : wxString();
         return static_cast<int>(grid.size());
     }
-    void SetStatusText(const wxString& text, int field) override
+    void SetStatusField(const wxString& text, int field) override
     {
-        calls.push_back({"SetStatusText", 0, false, field, text});
+        calls.push_back({"SetStatusField", 0, false, field, text});
         if (field >= 0 && field < 3)
             status[field] = text;
     }

@@ -90,10 +90,11 @@ def signal(tones, noise, seed, length, sps):
 
 
 def band_spectrum(samples, end, sps, freq_range, start, count):
-    """Spectrum of samples start.. of a recording of `end` samples, by the
-    program's definition: window lengthened to a power of two, samples outside
-    the recording 0, bands of N // sps bins, band value the squared mean bin
-    modulus of the 1/N-scaled transform."""
+    """Spectrum of samples start.. of a recording of `end` samples: window
+    lengthened to a power of two, samples outside the recording 0, band l made
+    of bins l*b .. l*b + b - 1 with b = N // sps, band value the squared mean
+    bin modulus of the 1/N-scaled transform. Bins from N/2 up only mirror the
+    ones below, so the bands from the one holding bin N/2 up are left 0."""
     count = min(count, STORE)
     n = 1
     while n < count:
@@ -105,7 +106,7 @@ def band_spectrum(samples, end, sps, freq_range, start, count):
             window[i] = float(samples[idx])
     amp = np.abs(np.fft.fft(window) / n)
     b = n // sps
-    bands = min(256 if freq_range == 0 else BANDS, sps // 2)  # no mirrored bands
+    bands = min(256 if freq_range == 0 else BANDS, (n // 2) // b)
     value = np.zeros(BANDS)
     for band in range(1, bands):
         first = band * b
@@ -166,6 +167,11 @@ CASES = [
     ("count_1000", 1024, 4, 1, 100, 1000, [
         ([(64.0, 1.0, 0.0), (130.0, 0.9, 2.0)], 0.3, 41),
         ([(5.0, 3.0, 0.0)], 0.0, 0),
+    ]),
+    # four bins per band at 1000 sps: bands 500 to 511 hold 488 to 500 Hz
+    ("tone_495Hz_1000sps", 1000, 4, 1, 0, 4000, [
+        ([(494.6, 1.0, 0.0)], 0.0, 0),
+        ([(120.0, 1.0, 0.0), (497.0, 1.5, 0.3)], 0.05, 61),
     ]),
     # two bins per band, window partly past the end
     ("noise_2000sps", 2000, 1, 1, 500, 1500, [

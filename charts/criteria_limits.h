@@ -1,0 +1,61 @@
+// The limits of the prevention criteria that chart a limit velocity against
+// frequency: the lines each chart draws and the limit velocities the
+// calculator gives, held as data in one table. No drawing here.
+#pragma once
+
+// One piece of a limit for integer frequencies up to lastHz (the last piece
+// of a curve covers every frequency above it): v = slope * f + offset.
+struct LimitBand {
+    int lastHz;
+    float slope;
+    float offset;
+};
+
+constexpr int kMostLimitBands = 5;
+struct LimitCurve {
+    int bandCount;
+    LimitBand bands[kMostLimitBands];
+};
+
+// A drawn segment of a chart's limit lines, (f1, v1) to (f2, v2) in Hz and
+// the chart's velocity unit, with the colour entry of its pen.
+struct LimitSegment {
+    float f1, v1, f2, v2;
+    int colour;   // ColourIndex, or kLimitPenBlack
+};
+
+constexpr int kLimitPenBlack = -1;
+constexpr int kMostLimitCurves = 5;
+constexpr int kMostLimitSegments = 25;
+
+struct CriterionLimits {
+    int criterion;       // CriterionIndex
+    const char* title;   // in the standard's own language
+    // Chart ranges: frequency across (Hz), velocity up (mm/s, USBM in/s).
+    float fMin, fMax, vMin, vMax;
+    bool linear;         // linear axes (DIN 4150); logarithmic otherwise
+    bool inchesPerSecond;
+    // Structure classes 1..classCount pick curve class - 1; with no classes
+    // the curves are the first and, when there is one, the second limit.
+    int classCount;
+    int curveCount;      // 0: the calculator knows no limit for it
+    LimitCurve curves[kMostLimitCurves];
+    int segmentCount;
+    LimitSegment segments[kMostLimitSegments];
+};
+
+// The table entry of a charted criterion (1, 2, 6, 8, 10, 11), nullptr for
+// any other value.
+const CriterionLimits* FindCriterionLimits(int criterion);
+
+// The limit velocities at an integer frequency: first and second differ
+// only for USBM & OSMRE (plaster and drywall) between 3 and 14 Hz.
+struct LimitVelocity {
+    float first = 0.0f;
+    float second = 0.0f;
+};
+
+// False, limit untouched, for a criterion without calculator limits or a
+// structure class outside the criterion's classes (criteria without
+// classes ignore it).
+bool CriterionLimitAt(int criterion, int structureClass, int frequency, LimitVelocity& limit);
