@@ -3,6 +3,9 @@
 #include <wx/font.h>
 #include <wx/grid.h>
 
+#include <algorithm>
+#include <map>
+
 namespace browser_grid {
 
 namespace {
@@ -40,7 +43,22 @@ void Fill(wxGrid* grid, const std::vector<BrowserRow>& rows)
             grid->SetCellValue(static_cast<int>(row), column, rows[row][column]);
     }
     grid->AutoSizeColumns(false);
-    grid->AutoSizeRows(false);
+    // Every cell has the one font, so a row's height follows from its line
+    // count alone: measure one row of each count, not every cell again.
+    std::map<int, int> heightOfLines;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        int lines = 1;
+        for (const wxString& cell : rows[row])
+            lines = std::max(lines, static_cast<int>(cell.Freq('\n')) + 1);
+        const int index = static_cast<int>(row);
+        const auto known = heightOfLines.find(lines);
+        if (known == heightOfLines.end()) {
+            grid->AutoSizeRow(index, false);
+            heightOfLines[lines] = grid->GetRowSize(index);
+        } else {
+            grid->SetRowSize(index, known->second);
+        }
+    }
     grid->EndBatch();
     grid->ForceRefresh();
 }

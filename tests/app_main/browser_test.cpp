@@ -167,6 +167,19 @@ TEST_F(Browser, EnteringListsTheLoadableRecordsInNameKeyOrder)
     EXPECT_TRUE(Table()->GetCellValue(2, 6).EndsWith(" Hz"));
     EXPECT_TRUE(Table()->GetCellValue(2, 9).empty());
     EXPECT_TRUE(Table()->IsEditable() == false);
+    // Rows and columns are sized to their contents, as the table itself would size them.
+    std::vector<int> heights;
+    std::vector<int> widths;
+    for (int row = 0; row < Table()->GetNumberRows(); ++row)
+        heights.push_back(Table()->GetRowSize(row));
+    for (int column = 0; column < Table()->GetNumberCols(); ++column)
+        widths.push_back(Table()->GetColSize(column));
+    Table()->AutoSizeRows(false);
+    Table()->AutoSizeColumns(false);
+    for (int row = 0; row < Table()->GetNumberRows(); ++row)
+        EXPECT_EQ(Table()->GetRowSize(row), heights[row]) << row;
+    for (int column = 0; column < Table()->GetNumberCols(); ++column)
+        EXPECT_EQ(Table()->GetColSize(column), widths[column]) << column;
 
     EXPECT_EQ(m_CtrlCanvas, VIEW_BROWSER);
     ASSERT_NE(canvas, nullptr);

@@ -5,7 +5,7 @@
 #include "recording/browser_table.h"
 #include "recording/functions.h"
 #include "recording/state/globals.h"
-#include "tools/sis_writer/sis_writer.h"
+#include "tests/benchmarks/benchmark_records.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,35 +21,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFolderRecords = 1000;
+using benchmark_records::kFolderRecords;
+using benchmark_records::WriteOrDie;
+
 fs::path g_root;
 
-void WriteOrDie(const sistest::RecordSpec& spec, const fs::path& path)
-{
-    if (!sistest::WriteRecord(spec, path.string())) {
-        std::fprintf(stderr, "could not write %s\n", path.c_str());
-        std::exit(1);
-    }
-}
-
-// Listing order is not name order: the names run backwards.
 const std::vector<std::string>& Folder()
 {
-    static const std::vector<std::string> names = [] {
-        fs::create_directory(g_root / "folder");
-        std::vector<std::string> list;
-        for (int i = 0; i < kFolderRecords; ++i) {
-            char name[32];
-            std::snprintf(name, sizeof name, "%08X.sis", 0x9000 - i);
-            sistest::RecordSpec spec = i % 10 == 9 ? sistest::MakeOlderLayoutRecord(3, 1000, 2)
-                                                   : sistest::MakeEventRecord(3 + i % 5, 1024, 2);
-            spec.serialNumber = 1000 + i;
-            WriteOrDie(spec, g_root / "folder" / name);
-            list.push_back(name);
-        }
-        return list;
-    }();
-    return names;
+    return benchmark_records::MakeFolder(g_root / "folder");
 }
 
 void BM_HeaderOnlyScan(benchmark::State& state)
