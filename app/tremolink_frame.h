@@ -11,8 +11,11 @@
 //   tremolink_frame_regression.cpp the regression panel
 //   tremolink_frame_dialogs.cpp    the commands that open a dialog
 //   screen_layout.cpp              panels and canvas area of each screen
+//   tremolink_frame_browser*.cpp   the record browser
+//   tremolink_frame_export.cpp     CSV export
 #pragma once
 
+#include "app/browser_prompts.h"
 #include "app/gui_frame.h"
 #include "app/screen_layout.h"
 #include "recording/state/main_window_services.h"
@@ -54,6 +57,10 @@ public:
     // The folder the record list m_ASt_Name was made from, for whoever
     // fills the list; previous and next resolve its names there.
     void SetRecordListFolder(const wxString& folder);
+
+    // What the browser and the export ask the user: the toolkit's dialogs,
+    // except where prompts gives its own.
+    void SetBrowserPrompts(BrowserPrompts prompts);
 
 protected:
     void OnOpenSIS(wxCommandEvent& event) override;
@@ -108,8 +115,13 @@ private:
     wxWindow* PanelControl(int bit) const;
     wxCheckBox* ChannelBox(int channel) const;
 
+    // Browser (tremolink_frame_browser*.cpp): the table rebuilt from the folder.
+    void RescanBrowser();
+
     ScreenState m_screen = ScreenState::Start;
     RecordChooser m_chooseRecord;
+    BrowserPrompts m_prompts = StandardBrowserPrompts();
+    int m_browserScans = 0;
     // The list of records last seen in m_ASt_Name and the folder it came from.
     wxArrayString m_recordList;
     wxString m_recordListFolder;

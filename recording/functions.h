@@ -5,6 +5,7 @@
 //   record_reader.cpp, record_older_layout.cpp, kbf_window.cpp   reading
 //   formatting.cpp, analysis_texts.cpp                          texts
 //   spectrum.cpp, filters.cpp, weighting.cpp, regression.cpp     analysis
+//   csv_export.cpp                                              export
 #pragma once
 
 #include <wx/file.h>
@@ -40,6 +41,12 @@ public:
     wxString GetAxisName(int channel);
     void GetSISScale(float* peaks, int* scales, int* decimals);
     void SetAnalisysStrings();
+
+    // --- Export -----------------------------------------------------------
+    // Writes the loaded recording to path as CSV (csv_export.cpp); the rows
+    // of a long-term KBf record are read again from m_FileName in m_Dir.
+    // True only when every line was written.
+    bool ExportCSV(const wxString& path);
 
     // --- Analysis ---------------------------------------------------------
     // In-place radix-2 transform; direction 1 forward, any other inverse.
