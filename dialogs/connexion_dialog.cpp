@@ -55,7 +55,7 @@ void ConnexionDialog::OnConnexionDialogOK(wxCommandEvent&)
 {
     int octets[kOctets];
     for (int k = 0; k < kOctets; ++k)
-        octets[k] = LeadingNumber(OctetField(this, k)->GetValue());
+        octets[k] = LeadingInteger(OctetField(this, k)->GetValue());
     for (int octet : octets) {
         if (octet < 0 || octet > 255) {
             // One message however many fields are wrong; the fields keep

@@ -33,7 +33,7 @@ bool ReadLeadingNumber(const wxString& text, int& value)
     return true;
 }
 
-int LeadingNumber(const wxString& text)
+int LeadingInteger(const wxString& text)
 {
     int value = 0;
     ReadLeadingNumber(text, value);

@@ -12,7 +12,7 @@ class wxSpinCtrl;
 // there (empty, blank, a lone sign, letters).
 bool ReadLeadingNumber(const wxString& text, int& value);
 // The same number, 0 when there is none.
-int LeadingNumber(const wxString& text);
+int LeadingInteger(const wxString& text);
 
 // What a spin control holds as typed: its text by the rule above, the
 // range's lower end when the text holds no number, and brought into the
