@@ -3,8 +3,12 @@
 #include "recording/record_layout.h"
 #include "recording/state/recording_globals.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -14,14 +18,16 @@ constexpr std::size_t kBlockBytes = 64 * 1024;
 
 }  // namespace
 
-std::size_t ReadUpTo(wxFile& file, wxFileOffset offset, void* buffer, std::size_t size)
+std::size_t ReadUpToAt(int fd, wxFileOffset offset, void* buffer, std::size_t size)
 {
-    if (!file.IsOpened() || file.Seek(offset) == wxInvalidOffset)
+    if (fd < 0 || offset < 0)
         return 0;
     auto* bytes = static_cast<unsigned char*>(buffer);
     std::size_t got = 0;
     while (got < size) {
-        const ssize_t n = file.Read(bytes + got, size - got);
+        const ssize_t n = ::pread(fd, bytes + got, size - got, static_cast<off_t>(offset + static_cast<wxFileOffset>(got)));
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n < 0)
             return 0;
         if (n == 0)
@@ -31,9 +37,27 @@ std::size_t ReadUpTo(wxFile& file, wxFileOffset offset, void* buffer, std::size_
     return got;
 }
 
+bool ReadExactlyAt(int fd, wxFileOffset offset, void* buffer, std::size_t size)
+{
+    return ReadUpToAt(fd, offset, buffer, size) == size;
+}
+
+std::size_t ReadUpTo(wxFile& file, wxFileOffset offset, void* buffer, std::size_t size)
+{
+    return file.IsOpened() ? ReadUpToAt(file.fd(), offset, buffer, size) : 0;
+}
+
 bool ReadExactly(wxFile& file, wxFileOffset offset, void* buffer, std::size_t size)
 {
     return ReadUpTo(file, offset, buffer, size) == size;
+}
+
+wxFileOffset FileLength(wxFile& file)
+{
+    struct stat status;
+    if (!file.IsOpened() || ::fstat(file.fd(), &status) != 0)
+        return -1;
+    return static_cast<wxFileOffset>(status.st_size);
 }
 
 float PeakTimeMs(int sample, int sps)

@@ -10,6 +10,12 @@
 bool ReadExactly(wxFile& file, wxFileOffset offset, void* buffer, std::size_t size);
 // Up to size bytes at offset; fewer at the end of the file, 0 on an error.
 std::size_t ReadUpTo(wxFile& file, wxFileOffset offset, void* buffer, std::size_t size);
+// The same on a descriptor. Positioned reads leave the file offset alone,
+// so that several threads can read one descriptor at once.
+bool ReadExactlyAt(int fd, wxFileOffset offset, void* buffer, std::size_t size);
+std::size_t ReadUpToAt(int fd, wxFileOffset offset, void* buffer, std::size_t size);
+// Size of the open file in bytes, or -1.
+wxFileOffset FileLength(wxFile& file);
 
 // The first sample of a channel's largest magnitude.
 struct ChannelPeak {
