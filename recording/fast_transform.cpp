@@ -1,0 +1,231 @@
+#include "recording/fast_transform.h"
+
+#include "recording/state/types.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+namespace fast_transform {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kMaxBits = 16;
+static_assert(kMaxSamples == 1 << kMaxBits, "the tables cover the largest transform");
+
+// Four floats handled as one; plain arithmetic on them maps onto the
+// machine's vector registers wherever it has them.
+typedef float Quad __attribute__((vector_size(16)));
+
+Quad Load(const float* p)
+{
+    Quad q;
+    std::memcpy(&q, p, sizeof q);
+    return q;
+}
+
+void Store(float* p, Quad q)
+{
+    std::memcpy(p, &q, sizeof q);
+}
+
+// Twiddles of every stage side by side: entries h .. 2h-1 hold cos and sin of
+// pi*k/h, k < h, for the stage of half-width h, so that each stage reads its
+// own contiguously. From double precision: a single-precision recurrence
+// drifts far off over the 32768 steps of a full-length last stage.
+struct Tables {
+    float cosine[kMaxSamples];
+    float sine[kMaxSamples];
+    std::uint16_t reversed[kMaxSamples];   // of kMaxBits bits
+
+    Tables()
+    {
+        cosine[0] = 1.0f;
+        sine[0] = 0.0f;
+        for (int h = 1; h < kMaxSamples; h *= 2)
+            for (int k = 0; k < h; ++k) {
+                cosine[h + k] = static_cast<float>(std::cos(kPi * k / h));
+                sine[h + k] = static_cast<float>(std::sin(kPi * k / h));
+            }
+        for (int i = 0; i < kMaxSamples; ++i) {
+            int r = 0;
+            for (int b = 0; b < kMaxBits; ++b)
+                r |= ((i >> b) & 1) << (kMaxBits - 1 - b);
+            reversed[i] = static_cast<std::uint16_t>(r);
+        }
+    }
+};
+
+const Tables& TheTables()
+{
+    static const Tables tables;
+    return tables;
+}
+
+int Bits(int n)
+{
+    int bits = 0;
+    while ((1 << bits) < n)
+        ++bits;
+    return bits;
+}
+
+// The first two stages at once: blocks of four with the twiddles 1 and -+i.
+void FirstTwoStages(int n, float* re, float* im, float sign)
+{
+    for (int b = 0; b < n; b += 4) {
+        const float ar = re[b] + re[b + 1], ai = im[b] + im[b + 1];
+        const float br = re[b] - re[b + 1], bi = im[b] - im[b + 1];
+        const float cr = re[b + 2] + re[b + 3], ci = im[b + 2] + im[b + 3];
+        const float dr = re[b + 2] - re[b + 3], di = im[b + 2] - im[b + 3];
+        // d times (0, sign).
+        const float tr = -sign * di, ti = sign * dr;
+        re[b] = ar + cr;
+        im[b] = ai + ci;
+        re[b + 2] = ar - cr;
+        im[b + 2] = ai - ci;
+        re[b + 1] = br + tr;
+        im[b + 1] = bi + ti;
+        re[b + 3] = br - tr;
+        im[b + 3] = bi - ti;
+    }
+}
+
+// One stage of half-width h (at least 4).
+void Stage(int n, int h, float* re, float* im, float sign)
+{
+    const Tables& t = TheTables();
+    const Quad s = {sign, sign, sign, sign};
+    for (int base = 0; base < n; base += 2 * h)
+        for (int o = 0; o < h; o += 4) {
+            float* r0 = re + base + o;
+            float* i0 = im + base + o;
+            const Quad wr = Load(t.cosine + h + o), wi = s * Load(t.sine + h + o);
+            const Quad ar = Load(r0), ai = Load(i0);
+            const Quad br = Load(r0 + h), bi = Load(i0 + h);
+            const Quad tr = wr * br - wi * bi, ti = wr * bi + wi * br;
+            Store(r0, ar + tr);
+            Store(i0, ai + ti);
+            Store(r0 + h, ar - tr);
+            Store(i0 + h, ai - ti);
+        }
+}
+
+// Stages of half-width h and 2h (h at least 4) in one sweep over the data:
+// each group of four elements goes through both while in registers.
+void TwoStages(int n, int h, float* re, float* im, float sign)
+{
+    const Tables& t = TheTables();
+    const Quad s = {sign, sign, sign, sign};
+    for (int base = 0; base < n; base += 4 * h)
+        for (int o = 0; o < h; o += 4) {
+            float* r0 = re + base + o;
+            float* i0 = im + base + o;
+            const Quad w1r = Load(t.cosine + h + o), w1i = s * Load(t.sine + h + o);
+            const Quad w2r = Load(t.cosine + 2 * h + o), w2i = s * Load(t.sine + 2 * h + o);
+            const Quad w3r = Load(t.cosine + 3 * h + o), w3i = s * Load(t.sine + 3 * h + o);
+            const Quad ar = Load(r0), ai = Load(i0);
+            const Quad br = Load(r0 + h), bi = Load(i0 + h);
+            const Quad cr = Load(r0 + 2 * h), ci = Load(i0 + 2 * h);
+            const Quad dr = Load(r0 + 3 * h), di = Load(i0 + 3 * h);
+            // Stage h: (a, b) and (c, d).
+            Quad tr = w1r * br - w1i * bi, ti = w1r * bi + w1i * br;
+            const Quad a1r = ar + tr, a1i = ai + ti, b1r = ar - tr, b1i = ai - ti;
+            tr = w1r * dr - w1i * di;
+            ti = w1r * di + w1i * dr;
+            const Quad c1r = cr + tr, c1i = ci + ti, d1r = cr - tr, d1i = ci - ti;
+            // Stage 2h: (a, c) and (b, d).
+            tr = w2r * c1r - w2i * c1i;
+            ti = w2r * c1i + w2i * c1r;
+            Store(r0, a1r + tr);
+            Store(i0, a1i + ti);
+            Store(r0 + 2 * h, a1r - tr);
+            Store(i0 + 2 * h, a1i - ti);
+            tr = w3r * d1r - w3i * d1i;
+            ti = w3r * d1i + w3i * d1r;
+            Store(r0 + h, b1r + tr);
+            Store(i0 + h, b1i + ti);
+            Store(r0 + 3 * h, b1r - tr);
+            Store(i0 + 3 * h, b1i - ti);
+        }
+}
+
+}  // namespace
+
+bool IsTransformLength(int n)
+{
+    return n > 0 && n <= kMaxSamples && (n & (n - 1)) == 0;
+}
+
+int Reversed(int i, int n)
+{
+    return TheTables().reversed[i] >> (kMaxBits - Bits(n));
+}
+
+void BitReverse(int n, float* re, float* im)
+{
+    const std::uint16_t* reversed = TheTables().reversed;
+    const int shift = kMaxBits - Bits(n);
+    for (int i = 0; i < n; ++i) {
+        const int j = reversed[i] >> shift;
+        if (i < j) {
+            std::swap(re[i], re[j]);
+            std::swap(im[i], im[j]);
+        }
+    }
+}
+
+void Butterflies(int n, float* re, float* im, bool forward)
+{
+    const float sign = forward ? -1.0f : 1.0f;
+    if (n == 2) {
+        const float r = re[1], i = im[1];
+        re[1] = re[0] - r;
+        im[1] = im[0] - i;
+        re[0] += r;
+        im[0] += i;
+        return;
+    }
+    if (n < 4)
+        return;
+    FirstTwoStages(n, re, im, sign);
+    int h = 4;
+    for (; 4 * h <= n; h *= 4)
+        TwoStages(n, h, re, im, sign);
+    if (h < n)
+        Stage(n, h, re, im, sign);
+}
+
+void RealPostPass(int n, float* re, float* im)
+{
+    const Tables& t = TheTables();
+    const int half = n / 2;
+    const float scale = 1.0f / static_cast<float>(n);
+    // Bins k and half - k together: with E and O the transforms of the even
+    // and the odd samples, X[k] = E + W^k O and X[half - k] = conj(E - W^k O).
+    const float z0r = re[0], z0i = im[0];
+    for (int k = 1; 2 * k <= half; ++k) {
+        const int q = half - k;
+        const float er = 0.5f * (re[k] + re[q]), ei = 0.5f * (im[k] - im[q]);
+        const float or_ = 0.5f * (im[k] + im[q]), oi = 0.5f * (re[q] - re[k]);
+        // W^k = cos(2*pi*k/n) - i sin(2*pi*k/n), entry half + k of the tables.
+        const float wr = t.cosine[half + k], wi = -t.sine[half + k];
+        const float pr = wr * or_ - wi * oi, pi = wr * oi + wi * or_;
+        re[k] = (er + pr) * scale;
+        im[k] = (ei + pi) * scale;
+        re[q] = (er - pr) * scale;
+        im[q] = (pi - ei) * scale;
+    }
+    re[0] = (z0r + z0i) * scale;
+    im[0] = 0.0f;
+    re[half] = (z0r - z0i) * scale;
+    im[half] = 0.0f;
+    for (int k = 1; k < half; ++k) {
+        re[n - k] = re[k];
+        im[n - k] = -im[k];
+    }
+}
+
+}  // namespace fast_transform
