@@ -15,6 +15,11 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int kMaxBits = 16;
 static_assert(kMaxSamples == 1 << kMaxBits, "the tables cover the largest transform");
 
+// Tiles of the bit reversal: 16 x 16 elements.
+constexpr int kTileBits = 4;
+constexpr int kTile = 1 << kTileBits;
+constexpr int kTileReversed[kTile] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
+
 // Four floats handled as one; plain arithmetic on them maps onto the
 // machine's vector registers wherever it has them.
 typedef float Quad __attribute__((vector_size(16)));
@@ -152,52 +157,8 @@ void TwoStages(int n, int h, float* re, float* im, float sign)
         }
 }
 
-}  // namespace
-
-bool IsTransformLength(int n)
-{
-    return n > 0 && n <= kMaxSamples && (n & (n - 1)) == 0;
-}
-
-int Reversed(int i, int n)
-{
-    return TheTables().reversed[i] >> (kMaxBits - Bits(n));
-}
-
-void BitReverse(int n, float* re, float* im)
-{
-    const std::uint16_t* reversed = TheTables().reversed;
-    const int shift = kMaxBits - Bits(n);
-    for (int i = 0; i < n; ++i) {
-        const int j = reversed[i] >> shift;
-        if (i < j) {
-            std::swap(re[i], re[j]);
-            std::swap(im[i], im[j]);
-        }
-    }
-}
-
-void Butterflies(int n, float* re, float* im, bool forward)
-{
-    const float sign = forward ? -1.0f : 1.0f;
-    if (n == 2) {
-        const float r = re[1], i = im[1];
-        re[1] = re[0] - r;
-        im[1] = im[0] - i;
-        re[0] += r;
-        im[0] += i;
-        return;
-    }
-    if (n < 4)
-        return;
-    FirstTwoStages(n, re, im, sign);
-    int h = 4;
-    for (; 4 * h <= n; h *= 4)
-        TwoStages(n, h, re, im, sign);
-    if (h < n)
-        Stage(n, h, re, im, sign);
-}
-
+// Bins of a real transform from the half-length complex one in re and im
+// (elements 0 .. n/2 - 1), scaled by 1/n, into all n bins of re and im.
 void RealPostPass(int n, float* re, float* im)
 {
     const Tables& t = TheTables();
@@ -226,6 +187,92 @@ void RealPostPass(int n, float* re, float* im)
         re[n - k] = re[k];
         im[n - k] = -im[k];
     }
+}
+
+}  // namespace
+
+bool IsTransformLength(int n)
+{
+    return n > 0 && n <= kMaxSamples && (n & (n - 1)) == 0;
+}
+
+void BitReverse(int n, float* re, float* im)
+{
+    const std::uint16_t* reversed = TheTables().reversed;
+    const int bits = Bits(n);
+    if (bits < 2 * kTileBits) {
+        const int shift = kMaxBits - bits;
+        for (int i = 0; i < n; ++i) {
+            const int j = reversed[i] >> shift;
+            if (i < j) {
+                std::swap(re[i], re[j]);
+                std::swap(im[i], im[j]);
+            }
+        }
+        return;
+    }
+    // Index i = (high, middle, low) with kTileBits high and low bits goes to
+    // (reversed low, reversed middle, reversed high). Swapping element by
+    // element would step through memory by large powers of two, all in the
+    // same cache set; instead each tile of 16 rows of 16 is copied aside
+    // whole, together with its partner, and written back transposed.
+    const int middleBits = bits - 2 * kTileBits;
+    const int rowShift = bits - kTileBits;
+    const int middleShift = kMaxBits - middleBits;
+    float tileRe[2][kTile][kTile], tileIm[2][kTile][kTile];
+    for (int middle = 0; middle < (1 << middleBits); ++middle) {
+        const int partner = middleBits > 0 ? reversed[middle] >> middleShift : 0;
+        if (partner < middle)
+            continue;
+        const int bases[2] = {middle << kTileBits, partner << kTileBits};
+        const int tiles = partner == middle ? 1 : 2;
+        for (int t = 0; t < tiles; ++t)
+            for (int high = 0; high < kTile; ++high) {
+                const int row = (high << rowShift) | bases[t];
+                std::memcpy(tileRe[t][high], re + row, sizeof tileRe[t][high]);
+                std::memcpy(tileIm[t][high], im + row, sizeof tileIm[t][high]);
+            }
+        // Tile t lands where its partner was.
+        for (int t = 0; t < tiles; ++t) {
+            const int source = tiles == 1 ? 0 : 1 - t;
+            for (int high = 0; high < kTile; ++high) {
+                const int row = (high << rowShift) | bases[t];
+                const int low = kTileReversed[high];
+                for (int column = 0; column < kTile; ++column) {
+                    re[row + column] = tileRe[source][kTileReversed[column]][low];
+                    im[row + column] = tileIm[source][kTileReversed[column]][low];
+                }
+            }
+        }
+    }
+}
+
+void Butterflies(int n, float* re, float* im, bool forward)
+{
+    const float sign = forward ? -1.0f : 1.0f;
+    if (n == 2) {
+        const float r = re[1], i = im[1];
+        re[1] = re[0] - r;
+        im[1] = im[0] - i;
+        re[0] += r;
+        im[0] += i;
+        return;
+    }
+    if (n < 4)
+        return;
+    FirstTwoStages(n, re, im, sign);
+    int h = 4;
+    for (; 4 * h <= n; h *= 4)
+        TwoStages(n, h, re, im, sign);
+    if (h < n)
+        Stage(n, h, re, im, sign);
+}
+
+void RealForward(int n, float* re, float* im)
+{
+    BitReverse(n / 2, re, im);
+    Butterflies(n / 2, re, im, true);
+    RealPostPass(n, re, im);
 }
 
 }  // namespace fast_transform

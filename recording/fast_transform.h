@@ -9,9 +9,6 @@ namespace fast_transform {
 // Powers of two from 1 to kMaxSamples.
 bool IsTransformLength(int n);
 
-// Position of element i after the bit-reversal permutation of n elements.
-int Reversed(int i, int n);
-
 // Swaps every element with its bit-reversed partner.
 void BitReverse(int n, float* re, float* im);
 
@@ -19,29 +16,9 @@ void BitReverse(int n, float* re, float* im);
 // uses e^(-2*pi*i*k*t/n), otherwise e^(+...). No scaling.
 void Butterflies(int n, float* re, float* im, bool forward);
 
-// The forward transform, scaled by 1/n, of the n real values sample(t),
-// t = 0 .. n-1, n at least 2: all n bins into re and im (the upper half the
-// mirror of the lower). sample is called once per t, in rising order.
-template <typename Sample>
-void RealForward(int n, float* re, float* im, Sample sample);
-
-// Bins of a real transform from the half-length complex one in re and im
-// (elements 0 .. n/2 - 1), scaled by 1/n, into all n bins of re and im.
-void RealPostPass(int n, float* re, float* im);
-
-template <typename Sample>
-void RealForward(int n, float* re, float* im, Sample sample)
-{
-    // Even samples as real parts, odd ones as imaginary parts, laid out
-    // straight into bit-reversed order.
-    const int half = n / 2;
-    for (int i = 0; i < half; ++i) {
-        const int p = Reversed(i, half);
-        re[p] = sample(2 * i);
-        im[p] = sample(2 * i + 1);
-    }
-    Butterflies(half, re, im, true);
-    RealPostPass(n, re, im);
-}
+// The forward transform, scaled by 1/n, of n real values x[t] (n at least
+// 2), given as re[i] = x[2i] and im[i] = x[2i + 1] for i below n/2: all n
+// bins into re and im (the upper half the mirror of the lower).
+void RealForward(int n, float* re, float* im);
 
 }  // namespace fast_transform

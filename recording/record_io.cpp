@@ -65,28 +65,40 @@ float PeakTimeMs(int sample, int sps)
     return static_cast<float>(sample) * 1000.0f / static_cast<float>(sps);
 }
 
-bool ReadFloatColumn(wxFile& file, wxFileOffset offset, int count, int column, ChannelPeak* peak)
+bool ReadFloatChannels(wxFile& file, wxFileOffset offset, int count, int columns, ChannelPeak* peaks)
 {
-    if (count < 0 || count > kMaxSamples || column < 0 || column >= kMaxChannels)
+    if (count < 0 || count > kMaxSamples || columns < 1 || columns > kMaxChannels)
         return false;
-    constexpr int kPerBlock = static_cast<int>(kBlockBytes / 4);
-    unsigned char block[kBlockBytes];
-    ChannelPeak found;
+    // A stretch of every channel at a time, so that the store is written
+    // row after row rather than a column at a time across all its rows.
+    constexpr int kPerBlock = static_cast<int>(kBlockBytes / (4 * kMaxChannels));
+    unsigned char block[kMaxChannels][4 * kPerBlock];
+    ChannelPeak found[kMaxChannels];
     for (int first = 0; first < count; first += kPerBlock) {
         const int n = count - first < kPerBlock ? count - first : kPerBlock;
-        if (!ReadExactly(file, offset + 4 * static_cast<wxFileOffset>(first), block, 4 * static_cast<std::size_t>(n)))
-            return false;
-        for (int k = 0; k < n; ++k) {
-            const float value = record_layout::Float32At(block, 4 * static_cast<std::size_t>(k));
-            m_Trans[first + k][column] = value;
-            const float magnitude = std::fabs(value);
-            if (magnitude > found.magnitude) {
-                found.magnitude = magnitude;
-                found.index = first + k;
+        for (int c = 0; c < columns; ++c) {
+            const wxFileOffset at = offset + 4 * (static_cast<wxFileOffset>(c) * count + first);
+            if (!ReadExactly(file, at, block[c], 4 * static_cast<std::size_t>(n)))
+                return false;
+        }
+        // The stretch of the store fits the cache: a channel at a time keeps
+        // its peak in registers.
+        for (int c = 0; c < columns; ++c) {
+            ChannelPeak peak = found[c];
+            for (int k = 0; k < n; ++k) {
+                const float value = record_layout::Float32At(block[c], 4 * static_cast<std::size_t>(k));
+                m_Trans[first + k][c] = value;
+                const float magnitude = std::fabs(value);
+                if (magnitude > peak.magnitude) {
+                    peak.magnitude = magnitude;
+                    peak.index = first + k;
+                }
             }
+            found[c] = peak;
         }
     }
-    *peak = found;
+    for (int c = 0; c < columns; ++c)
+        peaks[c] = found[c];
     return true;
 }
 

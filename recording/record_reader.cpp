@@ -212,13 +212,11 @@ bool Functions::LoadCurrentLayout(const unsigned char* header, size_t size, wxFi
     if (fileLength < static_cast<wxFileOffset>(cur::kEventData) + 4LL * count * samples)
         return false;
     if (full) {
-        for (int ch = 0; ch < count; ++ch) {
-            ChannelPeak peak;
-            const wxFileOffset offset = static_cast<wxFileOffset>(cur::kEventData) + 4LL * ch * samples;
-            if (!ReadFloatColumn(m_File, offset, samples, ch, &peak))
-                return false;
-            s.pkTime[ch] = PeakTimeMs(peak.index, s.sps);
-        }
+        ChannelPeak peaks[kMaxChannels];
+        if (!ReadFloatChannels(m_File, cur::kEventData, samples, count, peaks))
+            return false;
+        for (int ch = 0; ch < count; ++ch)
+            s.pkTime[ch] = PeakTimeMs(peaks[ch].index, s.sps);
     }
     CommitRecordGlobals(s);
     if (full)

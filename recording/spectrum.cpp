@@ -27,18 +27,35 @@ float SampleOrZero(long long index, long long end, int c)
 }
 
 // The forward transform of length n of channel c from sample `start` on into
-// the work areas. A real signal: n/2 complex points and a pass that parts
-// them, in half the time of n complex points.
+// the work areas; samples outside 0 .. end - 1 count as 0. A real signal:
+// n/2 complex points and a pass that parts them, in half the time of n
+// complex points.
 void TransformChannel(int c, int start, long long end, int n)
 {
-    const long long first = start;
-    auto sample = [first, end, c](int t) { return SampleOrZero(first + t, end, c); };
     if (n < 2) {
-        m_FFT_Real[0] = sample(0);
+        m_FFT_Real[0] = SampleOrZero(start, end, c);
         m_FFT_Imag[0] = 0.0f;
         return;
     }
-    fast_transform::RealForward(n, m_FFT_Real, m_FFT_Imag, sample);
+    const int half = n / 2;
+    std::fill(m_FFT_Real, m_FFT_Real + half, 0.0f);
+    std::fill(m_FFT_Imag, m_FFT_Imag + half, 0.0f);
+    // Samples t of the window that lie in the recording; even ones go to
+    // the real parts, odd ones to the imaginary parts.
+    const long long first = std::clamp<long long>(-static_cast<long long>(start), 0, n);
+    const long long last = std::clamp<long long>(end - start, first, n);
+    long long t = first;
+    if (t < last && t % 2 == 1) {
+        m_FFT_Imag[t / 2] = m_Trans[start + t][c];
+        ++t;
+    }
+    for (; t + 1 < last; t += 2) {
+        m_FFT_Real[t / 2] = m_Trans[start + t][c];
+        m_FFT_Imag[t / 2] = m_Trans[start + t + 1][c];
+    }
+    if (t < last)
+        m_FFT_Real[t / 2] = m_Trans[start + t][c];
+    fast_transform::RealForward(n, m_FFT_Real, m_FFT_Imag);
 }
 
 // Band values (squared mean bin modulus) of the transform of length n held
