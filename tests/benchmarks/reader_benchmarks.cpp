@@ -281,8 +281,8 @@ BENCHMARK(BM_EventPlainReadAnd7FftwReal)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FolderHeaderScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FolderHeaderPlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FolderHeaderOpenPreadClose)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LongTermWholeWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_LongTermWindowThreads)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LongTermWholeWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_LongTermWindowThreads)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_LongTermPlainRead)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv)
