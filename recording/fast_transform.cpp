@@ -159,6 +159,12 @@ void TwoStages(int n, int h, float* re, float* im, float sign)
 
 // Bins of a real transform from the half-length complex one in re and im
 // (elements 0 .. n/2 - 1), scaled by 1/n, into all n bins of re and im.
+// The four floats of q in reverse order.
+Quad Reverse(Quad q)
+{
+    return __builtin_shufflevector(q, q, 3, 2, 1, 0);
+}
+
 void RealPostPass(int n, float* re, float* im)
 {
     const Tables& t = TheTables();
@@ -166,14 +172,30 @@ void RealPostPass(int n, float* re, float* im)
     const float scale = 1.0f / static_cast<float>(n);
     // Bins k and half - k together: with E and O the transforms of the even
     // and the odd samples, X[k] = E + W^k O and X[half - k] = conj(E - W^k O).
+    // W^k = cos(2*pi*k/n) - i sin(2*pi*k/n) is entry half + k of the tables.
     const float z0r = re[0], z0i = im[0];
-    for (int k = 1; 2 * k <= half; ++k) {
+    int k = 1;
+    // Four bins from each end at a time while the two runs stay apart.
+    const Quad h = {0.5f, 0.5f, 0.5f, 0.5f}, s = {scale, scale, scale, scale};
+    for (; k + 3 < half - k - 3; k += 4) {
+        const int q = half - k - 3;   // the run q .. q + 3 mirrors k + 3 .. k
+        const Quad rk = Load(re + k), ik = Load(im + k);
+        const Quad rq = Reverse(Load(re + q)), iq = Reverse(Load(im + q));
+        const Quad er = h * (rk + rq), ei = h * (ik - iq);
+        const Quad orr = h * (ik + iq), oi = h * (rq - rk);
+        const Quad wr = Load(t.cosine + half + k), wi = -Load(t.sine + half + k);
+        const Quad pr = wr * orr - wi * oi, pi = wr * oi + wi * orr;
+        Store(re + k, (er + pr) * s);
+        Store(im + k, (ei + pi) * s);
+        Store(re + q, Reverse((er - pr) * s));
+        Store(im + q, Reverse((pi - ei) * s));
+    }
+    for (; 2 * k <= half; ++k) {
         const int q = half - k;
         const float er = 0.5f * (re[k] + re[q]), ei = 0.5f * (im[k] - im[q]);
-        const float or_ = 0.5f * (im[k] + im[q]), oi = 0.5f * (re[q] - re[k]);
-        // W^k = cos(2*pi*k/n) - i sin(2*pi*k/n), entry half + k of the tables.
+        const float orr = 0.5f * (im[k] + im[q]), oi = 0.5f * (re[q] - re[k]);
         const float wr = t.cosine[half + k], wi = -t.sine[half + k];
-        const float pr = wr * or_ - wi * oi, pi = wr * oi + wi * or_;
+        const float pr = wr * orr - wi * oi, pi = wr * oi + wi * orr;
         re[k] = (er + pr) * scale;
         im[k] = (ei + pi) * scale;
         re[q] = (er - pr) * scale;
@@ -183,7 +205,13 @@ void RealPostPass(int n, float* re, float* im)
     im[0] = 0.0f;
     re[half] = (z0r - z0i) * scale;
     im[half] = 0.0f;
-    for (int k = 1; k < half; ++k) {
+    // The upper half mirrors the lower: bins n - k .. n - k - 3 from k .. k + 3.
+    k = 1;
+    for (; k + 3 < half; k += 4) {
+        Store(re + n - k - 3, Reverse(Load(re + k)));
+        Store(im + n - k - 3, -Reverse(Load(im + k)));
+    }
+    for (; k < half; ++k) {
         re[n - k] = re[k];
         im[n - k] = -im[k];
     }

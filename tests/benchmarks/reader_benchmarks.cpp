@@ -5,6 +5,7 @@
 // removed at the end; the 400 MB record only when its benchmark runs.
 #include "recording/functions.h"
 #include "recording/kbf_decimation.h"
+#include "smallest.h"
 #include "recording/state/recording_globals.h"
 #include "recording/state/window_globals.h"
 #include "tools/sis_writer/sis_writer.h"
@@ -273,17 +274,17 @@ void BM_LongTermPlainRead(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_EventFullLoad)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EventPlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EventFullLoad)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Smallest);
+BENCHMARK(BM_EventPlainRead)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Smallest);
 #if defined(TREMOLINK_HAVE_FFTW)
-BENCHMARK(BM_EventPlainReadAnd7FftwReal)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EventPlainReadAnd7FftwReal)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Smallest);
 #endif
-BENCHMARK(BM_FolderHeaderScan)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FolderHeaderPlainRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FolderHeaderOpenPreadClose)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LongTermWholeWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_LongTermWindowThreads)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_LongTermPlainRead)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FolderHeaderScan)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Smallest);
+BENCHMARK(BM_FolderHeaderPlainRead)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Smallest);
+BENCHMARK(BM_FolderHeaderOpenPreadClose)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Smallest);
+BENCHMARK(BM_LongTermWholeWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->ComputeStatistics("min", Smallest);
+BENCHMARK(BM_LongTermWindowThreads)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->ComputeStatistics("min", Smallest);
+BENCHMARK(BM_LongTermPlainRead)->Unit(benchmark::kMillisecond)->MinTime(2.0)->ComputeStatistics("min", Smallest);
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,7 @@
 // The transform of 65536 points against FFTW's single-precision complex and
 // real-input transforms of the same length, planned with FFTW_MEASURE.
 #include "recording/functions.h"
+#include "smallest.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,7 +41,7 @@ void BM_Transform65536(benchmark::State& state)
         benchmark::DoNotOptimize(re.data());
     }
 }
-BENCHMARK(BM_Transform65536)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Transform65536)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Smallest);
 
 #if defined(TREMOLINK_HAVE_FFTW)
 void BM_FftwComplex65536(benchmark::State& state)
@@ -61,7 +62,7 @@ void BM_FftwComplex65536(benchmark::State& state)
     fftwf_free(in);
     fftwf_free(out);
 }
-BENCHMARK(BM_FftwComplex65536)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FftwComplex65536)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Smallest);
 
 void BM_FftwReal65536(benchmark::State& state)
 {
@@ -78,7 +79,7 @@ void BM_FftwReal65536(benchmark::State& state)
     fftwf_free(in);
     fftwf_free(out);
 }
-BENCHMARK(BM_FftwReal65536)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FftwReal65536)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Smallest);
 #endif
 
 }  // namespace
