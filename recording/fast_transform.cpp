@@ -20,6 +20,10 @@ constexpr int kTileBits = 4;
 constexpr int kTile = 1 << kTileBits;
 constexpr int kTileReversed[kTile] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
 
+// Elements of a block that the early stages finish while it stays in the
+// first-level cache (8 KB of both parts); a power of four.
+constexpr int kCacheBlock = 1024;
+
 // Four floats handled as one; plain arithmetic on them maps onto the
 // machine's vector registers wherever it has them.
 typedef float Quad __attribute__((vector_size(16)));
@@ -288,8 +292,19 @@ void Butterflies(int n, float* re, float* im, bool forward)
     }
     if (n < 4)
         return;
-    FirstTwoStages(n, re, im, sign);
-    int h = 4;
+    // The stages whose groups fit a block of the first-level cache are done
+    // block by block, each block through all of them while it stays there;
+    // only the wider stages sweep the whole array.
+    const int block = n < kCacheBlock ? n : kCacheBlock;
+    for (int b = 0; b < n; b += block) {
+        FirstTwoStages(block, re + b, im + b, sign);
+        int h = 4;
+        for (; 4 * h <= block; h *= 4)
+            TwoStages(block, h, re + b, im + b, sign);
+        if (h < block)
+            Stage(block, h, re + b, im + b, sign);
+    }
+    int h = block;
     for (; 4 * h <= n; h *= 4)
         TwoStages(n, h, re, im, sign);
     if (h < n)

@@ -3,9 +3,11 @@
 #include "recording/record_layout.h"
 #include "recording/state/recording_globals.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +17,34 @@ namespace {
 // One read fills this many bytes; large enough that the system call costs
 // nothing beside the copy, small enough for the stack.
 constexpr std::size_t kBlockBytes = 64 * 1024;
+
+// The first value of largest magnitude among count values, numbered from
+// `first`, replaces *peak when its magnitude is larger. The largest
+// magnitude is found first with independent running maxima, since one
+// maximum compared value after value makes every step wait for the last.
+void TakeLargerPeak(const float* values, int count, int first, ChannelPeak* peak)
+{
+    float largest[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    int k = 0;
+    for (; k + 4 <= count; k += 4)
+        for (int lane = 0; lane < 4; ++lane) {
+            const float magnitude = std::fabs(values[k + lane]);
+            largest[lane] = magnitude > largest[lane] ? magnitude : largest[lane];
+        }
+    for (; k < count; ++k) {
+        const float magnitude = std::fabs(values[k]);
+        largest[0] = magnitude > largest[0] ? magnitude : largest[0];
+    }
+    const float most = std::max(std::max(largest[0], largest[1]), std::max(largest[2], largest[3]));
+    if (!(most > peak->magnitude))
+        return;
+    for (k = 0; k < count; ++k)
+        if (std::fabs(values[k]) == most) {
+            peak->magnitude = most;
+            peak->index = first + k;
+            return;
+        }
+}
 
 }  // namespace
 
@@ -72,30 +102,27 @@ bool ReadFloatChannels(wxFile& file, wxFileOffset offset, int count, int columns
     // A stretch of every channel at a time, so that the store is written
     // row after row rather than a column at a time across all its rows.
     constexpr int kPerBlock = static_cast<int>(kBlockBytes / (4 * kMaxChannels));
-    unsigned char block[kMaxChannels][4 * kPerBlock];
+    float values[kMaxChannels][kPerBlock];
     ChannelPeak found[kMaxChannels];
     for (int first = 0; first < count; first += kPerBlock) {
         const int n = count - first < kPerBlock ? count - first : kPerBlock;
         for (int c = 0; c < columns; ++c) {
             const wxFileOffset at = offset + 4 * (static_cast<wxFileOffset>(c) * count + first);
-            if (!ReadExactly(file, at, block[c], 4 * static_cast<std::size_t>(n)))
+            if (!ReadExactly(file, at, values[c], 4 * static_cast<std::size_t>(n)))
                 return false;
-        }
-        // The stretch of the store fits the cache: a channel at a time keeps
-        // its peak in registers.
-        for (int c = 0; c < columns; ++c) {
-            ChannelPeak peak = found[c];
+#if !defined(__BYTE_ORDER__) || __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+            unsigned char bytes[4];
             for (int k = 0; k < n; ++k) {
-                const float value = record_layout::Float32At(block[c], 4 * static_cast<std::size_t>(k));
-                m_Trans[first + k][c] = value;
-                const float magnitude = std::fabs(value);
-                if (magnitude > peak.magnitude) {
-                    peak.magnitude = magnitude;
-                    peak.index = first + k;
-                }
+                std::memcpy(bytes, &values[c][k], sizeof bytes);
+                values[c][k] = record_layout::Float32At(bytes, 0);
             }
-            found[c] = peak;
+#endif
         }
+        for (int k = 0; k < n; ++k)
+            for (int c = 0; c < columns; ++c)
+                m_Trans[first + k][c] = values[c][k];
+        for (int c = 0; c < columns; ++c)
+            TakeLargerPeak(values[c], n, first, &found[c]);
     }
     for (int c = 0; c < columns; ++c)
         peaks[c] = found[c];
