@@ -63,8 +63,10 @@ public:
 
 private:
     // The current layout, from a header already read; samples and rows
-    // after that from the open file.
-    bool LoadCurrentLayout(const unsigned char* header, size_t size, bool full);
+    // after that from the open file of fileLength bytes.
+    bool LoadCurrentLayout(const unsigned char* header, size_t size, wxFileOffset fileLength, bool full);
+    // The older layout, from a header already read, the same way.
+    bool LoadOlderLayout(const unsigned char* header, size_t size, wxFileOffset fileLength, bool full);
     // The window of a long-term KBf record of `seconds` into the sample
     // stores, from a file opened for the purpose. False, with nothing
     // written, when the file cannot hold the record.
