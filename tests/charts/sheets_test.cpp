@@ -394,10 +394,11 @@ TEST_F(SheetsTest, NumbersKeepTheDecimalPointUnderACommaLocale)
     EXPECT_TRUE(HasPart(texts, " - 39.2 ms") || HasPart(texts, " - 39.3 ms"));
     EXPECT_TRUE(Has(texts, " 4.0 mm/s/div"));
     EXPECT_TRUE(Has(texts, " 4.0  mm/s/div"));
-    for (const std::string& text : texts)
+    for (const std::string& text : texts) {
         if (text.find(" ms") != std::string::npos || text.find("/div") != std::string::npos ||
             text.find("mm/s") != std::string::npos)
             EXPECT_EQ(text.find(','), std::string::npos) << text;
+    }
     if (!comma)
         GTEST_SKIP() << "no locale with a decimal comma could be set up for the C library";
 }
