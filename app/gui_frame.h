@@ -21,6 +21,7 @@ class wxMenuBar;
 class wxPanel;
 class wxScrollEvent;
 class wxSlider;
+class wxSizer;
 class wxSpinCtrl;
 class wxStaticLine;
 class wxStaticText;
@@ -244,6 +245,11 @@ protected:
     wxPanel* m_panelLogger;
     wxTextCtrl* m_textLogger;
 
+    // The folder tree lists the file system when it is made, which start-up
+    // should not wait for: the browser makes it when first shown. Null
+    // until then; later calls change nothing.
+    void CreateFolderTree();
+
     // Each only lets the event pass; the logic class overrides them.
     virtual void OnOpenSIS(wxCommandEvent& event);
     virtual void OnPanelExit(wxCommandEvent& event);
@@ -278,6 +284,8 @@ private:
     void CreateRegressionPanel();
     void CreateDataPanel();
     void CreateLoggerPanel();
+    // Holds the place of the folder tree until it is made.
+    wxSizer* m_folderTreeSlot = nullptr;
     // One list of connections serves both directions, so the destructor
     // removes exactly what the constructor added, in the same order.
     void WireEvents(bool connect);

@@ -15,6 +15,10 @@
 GUIFrame::~GUIFrame()
 {
     WireEvents(false);
+    // Made later than the rest, when the browser was first shown.
+    if (m_dirCtrl != nullptr)
+        m_dirCtrl->Disconnect(wxID_ANY, wxEVT_COMMAND_TREE_SEL_CHANGED,
+                              wxTreeEventHandler(GUIFrame::OnSummaryChangeDir), nullptr, this);
 }
 
 void GUIFrame::WireEvents(bool connect)
@@ -113,8 +117,6 @@ void GUIFrame::WireEvents(bool connect)
         {m_buttonRMS, wxID_ANY, click, buttons},
         {m_buttonWeighting, wxID_ANY, click, buttons},
 
-        {m_dirCtrl, wxID_ANY, wxEVT_COMMAND_TREE_SEL_CHANGED,
-         wxTreeEventHandler(GUIFrame::OnSummaryChangeDir)},
         {m_buttonDelete, wxID_ANY, click, wxCommandEventHandler(GUIFrame::OnSummaryDelete)},
         {m_buttonCopy, wxID_ANY, click, wxCommandEventHandler(GUIFrame::OnSummaryCopyMove)},
         {m_buttonMove, wxID_ANY, click, wxCommandEventHandler(GUIFrame::OnSummaryCopyMove)},

@@ -19,6 +19,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/treebase.h>
 
 using namespace gui_frame_widgets;
 
@@ -40,6 +41,7 @@ void FinishPanel(wxPanel* panel, wxSizer* sizer)
 }
 
 const int kBrowserColumns = 13;
+const wxSize kFolderTreeSize(250, 400);
 const int kNoteFilterLength = 32;
 
 wxSpinCtrl* NewSpin(wxWindow* parent, int width, int minimum, int maximum, int value)
@@ -77,14 +79,7 @@ void GUIFrame::CreateBrowserPanel()
     m_panelBrowser = NewHiddenPanel(this);
     wxPanel* panel = m_panelBrowser;
 
-    const wxSize treeSize(250, 400);
-    m_dirCtrl = new wxGenericDirCtrl(panel, wxID_ANY, wxEmptyString, wxDefaultPosition, treeSize,
-                                     wxDIRCTRL_DIR_ONLY | wxDIRCTRL_3D_INTERNAL |
-                                         wxDIRCTRL_SELECT_FIRST | wxBORDER_SUNKEN,
-                                     wxEmptyString, 0, wxT("treeCtrl"));
-    m_dirCtrl->ShowHidden(false);
-    m_dirCtrl->SetMinSize(treeSize);
-    m_dirCtrl->SetMaxSize(treeSize);
+    m_dirCtrl = nullptr;
 
     m_buttonDelete = NewPictureButton(panel, ID_BUTTON_DELETE, trash_empty48x48_xpm, nullptr);
     m_buttonCopy = NewPictureButton(panel, ID_BUTTON_COPY, copy48x48_xpm, nullptr);
@@ -159,8 +154,11 @@ void GUIFrame::CreateBrowserPanel()
     fileButtons->Add(0, 0, 1, wxEXPAND, 5);
     fileButtons->Add(m_buttonBrowserExit, 0, wxALIGN_CENTER | wxALL, 5);
 
+    // The tree's place, at its fixed size, until CreateFolderTree fills it.
+    m_folderTreeSlot = new wxBoxSizer(wxVERTICAL);
+    m_folderTreeSlot->Add(kFolderTreeSize.GetWidth(), kFolderTreeSize.GetHeight(), 1, wxEXPAND | wxALL, 5);
     wxFlexGridSizer* leftColumn = NewFlexGrid(2, 1);
-    leftColumn->Add(m_dirCtrl, 1, wxEXPAND | wxALL, 5);
+    leftColumn->Add(m_folderTreeSlot, 1, wxEXPAND, 0);
     leftColumn->Add(fileButtons, 0, wxALIGN_CENTER, 5);
 
     // Right: the table over the wide buttons, the filters and the calendar.
@@ -212,6 +210,26 @@ void GUIFrame::CreateBrowserPanel()
     panelSizer->Add(rightColumn, 1, wxEXPAND, 5);
 
     FinishPanel(panel, panelSizer);
+}
+
+void GUIFrame::CreateFolderTree()
+{
+    if (m_dirCtrl != nullptr)
+        return;
+    m_dirCtrl = new wxGenericDirCtrl(m_panelBrowser, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                     kFolderTreeSize,
+                                     wxDIRCTRL_DIR_ONLY | wxDIRCTRL_3D_INTERNAL |
+                                         wxDIRCTRL_SELECT_FIRST | wxBORDER_SUNKEN,
+                                     wxEmptyString, 0, wxT("treeCtrl"));
+    m_dirCtrl->ShowHidden(false);
+    m_dirCtrl->SetMinSize(kFolderTreeSize);
+    m_dirCtrl->SetMaxSize(kFolderTreeSize);
+    m_dirCtrl->MoveBeforeInTabOrder(m_buttonDelete);
+    m_folderTreeSlot->Clear(true);
+    m_folderTreeSlot->Add(m_dirCtrl, 1, wxEXPAND | wxALL, 5);
+    m_dirCtrl->Connect(wxID_ANY, wxEVT_COMMAND_TREE_SEL_CHANGED,
+                       wxTreeEventHandler(GUIFrame::OnSummaryChangeDir), nullptr, this);
+    m_panelBrowser->Layout();
 }
 
 void GUIFrame::CreateRegressionPanel()

@@ -59,6 +59,8 @@ void TremolinkFrame::ShowScreen(ScreenState state)
         PlaceRecordPanels(client);
         break;
     case ScreenState::Browser:
+        // The folder tree is made when the browser is first shown.
+        CreateFolderTree();
         m_panelBrowser->Fit();
         m_panelBrowser->SetSize(kBrowserBorder, kBrowserBorder,
                                 NotNegative(client.GetWidth() - kBrowserWidthCut),

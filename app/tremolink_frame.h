@@ -8,9 +8,14 @@
 //   tremolink_frame_services.cpp   enabling, read-outs, status bar, canvas area
 //   tremolink_frame_records.cpp    open, show, step, close, check boxes, slider
 //   tremolink_frame_commands.cpp   the commands other parts of the window carry out
+//   tremolink_frame_regression.cpp the regression panel
+//   tremolink_frame_dialogs.cpp    the commands that open a dialog
 //   screen_layout.cpp              panels and canvas area of each screen
+//   tremolink_frame_browser*.cpp   the record browser
+//   tremolink_frame_export.cpp     CSV export
 #pragma once
 
+#include "app/browser_prompts.h"
 #include "app/gui_frame.h"
 #include "app/print_commands.h"
 #include "app/screen_layout.h"
@@ -65,6 +70,10 @@ public:
     // Runs a filled page table on the printer; a printer error is reported.
     bool RunPrinter(MyPrintout& printout);
 
+    // What the browser and the export ask the user: the toolkit's dialogs,
+    // except where prompts gives its own.
+    void SetBrowserPrompts(BrowserPrompts prompts);
+
 protected:
     void OnOpenSIS(wxCommandEvent& event) override;
     void OnPanelExit(wxCommandEvent& event) override;
@@ -112,6 +121,9 @@ private:
     void PrepareStatusBar();
     // Opens the record named on the command line, if it names one.
     void OpenStartRecord();
+    // A criteria submenu item opens the criterion dialog for its criterion;
+    // false for any other command.
+    bool OpenCriteriaDialog(int menuId);
 
     // Destroys the canvas if there is one and marks that there is none.
     void DestroyCanvas();
@@ -129,10 +141,16 @@ private:
     wxWindow* PanelControl(int bit) const;
     wxCheckBox* ChannelBox(int channel) const;
 
+    // Browser (tremolink_frame_browser*.cpp): the table rebuilt from the folder.
+    void RescanBrowser();
+
     ScreenState m_screen = ScreenState::Start;
     RecordChooser m_chooseRecord;
     RecordChooser m_chooseLog;
     PrintRunner m_runPrinter = RunToolkitPrinter;
+
+    BrowserPrompts m_prompts = StandardBrowserPrompts();
+    int m_browserScans = 0;
     // The list of records last seen in m_ASt_Name and the folder it came from.
     wxArrayString m_recordList;
     wxString m_recordListFolder;

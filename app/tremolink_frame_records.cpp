@@ -8,7 +8,7 @@
 #include "catalogue/text_case.h"
 #include "charts/my_canvas.h"
 #include "recording/functions.h"
-#include "recording/print_plan.h"
+#include "recording/print_pages.h"
 #include "recording/state/globals.h"
 
 #include <wx/checkbox.h>

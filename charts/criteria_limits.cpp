@@ -4,6 +4,14 @@
 
 #include <climits>
 
+const char* const kSniBuildingClasses[kSniBuildingClassCount] = {
+    "Class 1: Historical/sensitive buildings",
+    "Class 2: Bad structure houses / without slope",
+    "Class 3: Medium structure houses / with slope",
+    "Class 4: Good structure houses / frame struct",
+    "Class 5: Industrial buildings",
+};
+
 namespace {
 
 constexpr int kAbove = INT_MAX;   // the last band of a curve

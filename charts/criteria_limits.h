@@ -59,3 +59,8 @@ struct LimitVelocity {
 // structure class outside the criterion's classes (criteria without
 // classes ignore it).
 bool CriterionLimitAt(int criterion, int structureClass, int frequency, LimitVelocity& limit);
+
+// SNI 7571's building classes 1-5 as the calculator and the criterion
+// dialog name them, the same in every language.
+constexpr int kSniBuildingClassCount = 5;
+extern const char* const kSniBuildingClasses[kSniBuildingClassCount];

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -73,6 +75,52 @@ void DrawSpectrumBands(const float (*spectrum)[kMaxChannels], int x, int y, int 
     }
 }
 
+// The rows that fall on one position of the time axis, reduced to the
+// points a line through all of them would light: the first, the lowest and
+// the highest in the order they came, and the last.
+struct TraceColumn {
+    bool used = false;
+    int t = 0;
+    int first = 0, last = 0;
+    int low = 0, high = 0;
+    int lowRow = 0, highRow = 0;
+    int rows = 0;
+
+    void Take(int position, int v)
+    {
+        if (!used) {
+            used = true;
+            t = position;
+            first = last = low = high = v;
+            lowRow = highRow = rows = 0;
+        }
+        if (v < low) {
+            low = v;
+            lowRow = rows;
+        }
+        if (v > high) {
+            high = v;
+            highRow = rows;
+        }
+        last = v;
+        ++rows;
+    }
+
+    template <typename Add>
+    void AddTo(Add& add) const
+    {
+        add(t, first);
+        if (lowRow <= highRow) {
+            add(t, low);
+            add(t, high);
+        } else {
+            add(t, high);
+            add(t, low);
+        }
+        add(t, last);
+    }
+};
+
 }  // namespace
 
 void GraphsFunctions::PrintWaveForm(float (*samples)[kMaxChannels], int left, int top, int width,
@@ -91,6 +139,15 @@ void GraphsFunctions::PrintWaveForm(float (*samples)[kMaxChannels], int left, in
     const int across = horizontal ? width : height;     // the time axis
     const int sideways = horizontal ? height : width;   // shared by the bands
     const int band = sideways / count;
+    const int start = horizontal ? left : top;
+
+    // Stroking each row as its own line costs a path per row; one polyline
+    // per trace through the first, lowest, highest and last point of every
+    // time column lights the same pixels at a fraction of the cost.
+    const std::size_t rows = static_cast<std::size_t>(std::max(toRow - fromRow, 0));
+    const std::size_t columns = static_cast<std::size_t>(std::abs(across)) + 2;
+    std::vector<wxPoint> line;
+    line.reserve(std::min(rows, 4 * columns) + 1);
 
     int k = 0;
     for (int j = 0; j < channels; ++j) {
@@ -104,24 +161,31 @@ void GraphsFunctions::PrintWaveForm(float (*samples)[kMaxChannels], int left, in
         const float gain =
             static_cast<float>(static_cast<double>(sideways) / count / 2.0 / fullScale);
 
-        const int start = horizontal ? left : top;
-        int prevT = start;
-        int prevV = centre;
+        line.clear();
+        auto add = [&](int t, int v) {
+            const wxPoint p = horizontal ? wxPoint(t, v) : wxPoint(v, t);
+            if (line.empty() || line.back() != p)
+                line.push_back(p);
+        };
+        add(start, centre);
+
+        TraceColumn column;
         for (int r = fromRow; r < toRow; ++r) {
             const int t = start + static_cast<int>(((r - static_cast<std::int64_t>(firstRow)) *
                                                     across) / rowSpan);
             const int offset = TraceOffset(samples[r][j] * gain);
             // Positive values go up across, right when time runs down.
             const int v = horizontal ? centre - offset : centre + offset;
-            if (t == prevT && v == prevV)
-                continue;
-            if (horizontal)
-                dc.DrawLine(prevT, prevV, t, v);
-            else
-                dc.DrawLine(prevV, prevT, v, t);
-            prevT = t;
-            prevV = v;
+            if (column.used && t != column.t) {
+                column.AddTo(add);
+                column.used = false;
+            }
+            column.Take(t, v);
         }
+        if (column.used)
+            column.AddTo(add);
+        if (line.size() > 1)
+            dc.DrawLines(static_cast<int>(line.size()), line.data());
     }
 }
 

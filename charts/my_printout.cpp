@@ -3,7 +3,7 @@
 #include "catalogue/languages.h"
 #include "charts/graphs_functions.h"
 #include "recording/functions.h"
-#include "recording/print_plan.h"
+#include "recording/print_pages.h"
 #include "recording/state/globals.h"
 #include "recording/state/main_window_services.h"
 
@@ -41,7 +41,7 @@ bool MyPrintout::PrinterManager(int mode)
         return AppendRecordSheets();
     case PRINT_SUMMARY_REPORT: {
         wxString unused;
-        PlanSummaryReport(m_app ? m_app->GetGridSummaryValues(0, 0, unused) : 0);
+        ListSummaryReportPages(m_app ? m_app->GetGridSummaryValues(0, 0, unused) : 0);
         return true;
     }
     default:

@@ -35,13 +35,6 @@ enum TextId {
 
 const char* const kRomanTypes[] = {"I", "II", "III"};
 const char* const kArabicTypes[] = {"1", "2", "3"};
-const char* const kSniClasses[] = {
-    "Class 1: Historical/sensitive buildings",
-    "Class 2: Bad structure houses / without slope",
-    "Class 3: Medium structure houses / with slope",
-    "Class 4: Good structure houses / frame struct",
-    "Class 5: Industrial buildings",
-};
 
 struct LineLabel {
     int x, y;
@@ -152,7 +145,7 @@ void GraphsFunctions::PrintPreventionCriteria(wxDC& dc)
         DrawCritPoint(kChartX, kChartY, kChartW, kChartH, chart.fMin, chart.fMax, chart.vMin,
                       chart.vMax, static_cast<float>(f), limit.first, AXIS_TRANSVERSE,
                       kSniPointSize, false, dc);
-        result.structure = kSniClasses[structureClass - 1];
+        result.structure = kSniBuildingClasses[structureClass - 1];
         result.velocity = maximum + DecimalText(limit.first, 1) + " mm/s";
         break;
     default:

@@ -1,12 +1,197 @@
-// Detail and derived-signal sheets; not drawn yet.
+// Detail sheet (view 120: one second of the record per printed page) and
+// the derived-signal sheets (views 140-160) that overlay a derivative,
+// integral or running RMS on the whole record drawn the same way.
 #include "charts/graphs_functions.h"
+
+#include "catalogue/languages.h"
+#include "charts/sheet_parts.h"
+#include "recording/decimal_text.h"
+#include "recording/functions.h"
+#include "recording/sample_span.h"
+#include "recording/state/globals.h"
 
 #include <wx/dc.h>
 
-void GraphsFunctions::ShowDetailedSheet(int, int, wxDC&)
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+namespace {
+
+enum TextId {
+    kIdFile = 15,
+    kIdPage = 35,
+    kIdVelocity = 192,
+    kIdAcceleration = 193,
+    kIdDisplacement = 194,
+    kIdRecordTime = 228,
+    kIdHorizontalScale = 275,
+};
+
+constexpr int kWaveLeft = 500, kWaveTop = 400, kWaveWidth = 1400, kWaveHeight = 2400;
+constexpr int kKBfFirstChannel = 3;
+constexpr int kKBfShortChannels = 6;
+
+enum MathSheetKind { kAcceleration = 0, kDisplacement = 1, kRms = 2 };
+
+// Which second of its record the page being printed shows: the detail
+// pages of the same record directly before it. A page that loads a record
+// is that record's first, so the count never crosses into another record.
+int PrintedDetailSecond()
 {
+    const int current = m_PrinterActPage + 1;
+    if (current < 1 || current >= kPrintPages || m_PrinterPageCanvas[current].file >= 1)
+        return 0;
+    const int view = m_PrinterPageCanvas[current].view;
+    int second = 0;
+    for (int page = current - 1; page >= 1 && m_PrinterPageCanvas[page].view == view; --page) {
+        ++second;
+        if (m_PrinterPageCanvas[page].file >= 1)
+            break;
+    }
+    return second;
 }
 
-void GraphsFunctions::ShowMathSheet(int, wxDC&)
+int RowOf(std::int64_t row)
 {
+    return static_cast<int>(std::clamp<std::int64_t>(row, 0, INT_MAX));
+}
+
+int BandCentre(int channel, int channels)
+{
+    return channel * kWaveWidth / channels + kWaveWidth / 2 / channels + kWaveLeft;
+}
+
+// One page of the waveform column: `second` counts from 0; a span of the
+// whole record shows every sample.
+void DrawDetailPage(GraphsFunctions& graphs, int second, int spanMs, int pages, int titleId,
+                    wxDC& dc)
+{
+    Languages texts;
+    Functions functions;
+    SheetFrame(graphs, texts, texts.GetString(titleId), dc);
+
+    SheetText(30, true, true);
+    graphs.PutText(texts.GetString(kIdPage) + wxString::Format("%d/%d", second + 1, pages), 1800,
+                   280, dc);
+    graphs.PutText(texts.GetString(kIdFile) + ": " + m_FileName + "        " +
+                       texts.GetString(kIdRecordTime) + wxString::Format(" %d", m_SISTime) + " s",
+                   500, 280, dc);
+
+    const int channels = SheetChannelCount();
+    if (channels == 0)
+        return;
+
+    graphs.PrintBackScale(kWaveLeft, kWaveTop, kWaveWidth, kWaveHeight, channels, 20, false,
+                          false, dc);
+    SheetText(20, false, false);
+    const std::int64_t fromMs = std::int64_t{spanMs} * second;
+    graphs.PrintScaleVert(380, 390, kWaveHeight, RowOf(fromMs), RowOf(fromMs + spanMs), 20, " ms",
+                          dc);
+    graphs.PrintLegendHor(kWaveLeft, 340, kWaveWidth, channels, dc);
+
+    SheetText(25, false, false);
+    for (int c = 0; c < channels; ++c)
+        graphs.CenterText(functions.GetFormatValue(m_SISPeak[c], c, true, true),
+                          BandCentre(c, channels), 2820, dc);
+
+    int scales[kMaxChannels];
+    SheetRecordScales(scales);
+    bool shown[kMaxChannels];
+    SheetShowFirst(shown, channels);
+    const std::int64_t firstRow = std::int64_t{m_SISsps} * second;
+    const std::int64_t endRow = firstRow + std::int64_t{m_SISsps} * spanMs / 1000;
+    dc.SetPen(SheetPen(COLOUR_LINE1, 1));
+    graphs.PrintWaveForm(m_Trans, kWaveLeft, kWaveTop, kWaveWidth, kWaveHeight, shown, channels,
+                         RowOf(firstRow), RowOf(endRow), scales, false, dc);
+
+    SheetText(20, false, false);
+    graphs.PutText(texts.GetString(kIdHorizontalScale), 320, 2870, dc);
+    for (int c = 0; c < channels; ++c)
+        graphs.CenterText(" " + DecimalText(scales[c] / 5.0, 1) + " " +
+                              functions.GetUnitsName(c, true) + "/div",
+                          BandCentre(c, channels), 2880, dc);
+
+    if (m_SISIsKBfShort) {
+        // Each KBf(t) curve lies over its own channel's band, on that scale.
+        for (int c = 0; c < kKBfFirstChannel; ++c)
+            scales[c + kKBfFirstChannel] = scales[c];
+        bool kbf[kMaxChannels] = {false, false, false, true, true, true, false};
+        dc.SetPen(SheetPen(COLOUR_LINE4, 1));
+        graphs.PrintWaveForm(m_Trans, kWaveLeft, kWaveTop, kWaveWidth, kWaveHeight, kbf,
+                             kKBfShortChannels, RowOf(firstRow), RowOf(endRow), scales, false, dc);
+    }
+}
+
+}  // namespace
+
+void GraphsFunctions::ShowDetailedSheet(int pages, int titleId, wxDC& dc)
+{
+    SheetStateGuard keep;
+    if (pages == m_SISTime) {
+        // On screen, outside a print job, the first second is shown.
+        const int second = m_CrtlPrinter ? PrintedDetailSecond() : 0;
+        DrawDetailPage(*this, second, 1000, pages, titleId, dc);
+    } else {
+        DrawDetailPage(*this, 0, RowOf(std::int64_t{m_SISTime} * 1000), pages, titleId, dc);
+    }
+}
+
+void GraphsFunctions::ShowMathSheet(int kind, wxDC& dc)
+{
+    if (kind < kAcceleration || kind > kRms)
+        return;
+    // The derived signal is computed for the page only: the screen's stays.
+    SheetStateGuard keep;
+    DrawDetailPage(*this, 0, RowOf(std::int64_t{m_SISTime} * 1000), 1, kIdAcceleration + kind,
+                   dc);
+
+    const int channels = SheetChannelCount();
+    Languages texts;
+    Functions functions;
+    if (channels > 0) {
+        float peaks[kMaxChannels] = {};
+        int scales[kMaxChannels];
+        std::fill(scales, scales + kMaxChannels, 1);
+        if (kind == kAcceleration)
+            functions.Derivative(peaks);
+        else if (kind == kDisplacement)
+            functions.Integrate(peaks);
+        else
+            functions.RMS(peaks);
+        if (kind == kRms)
+            functions.GetSISScale(m_SISPeak, scales, m_SISNumDecimals);
+        else
+            functions.GetSISScale(peaks, scales, m_MATHNumDecimals);
+
+        bool drawn[kMaxChannels] = {};
+        for (int c = 0; c < channels; ++c)
+            drawn[c] = kind == kRms || IsVelocityTransducer(m_SISTransType[c]);
+        dc.SetPen(SheetPen(COLOUR_LINE2, 1));
+        SheetCurvesInOwnBands(*this, m_Math1, kWaveLeft, kWaveTop, kWaveWidth, kWaveHeight, drawn,
+                              channels, 0, LoadedSampleCount(), scales, false, dc);
+
+        for (int c = 0; c < channels; ++c) {
+            if (!IsVelocityTransducer(m_SISTransType[c]))
+                continue;
+            const int x = kWaveLeft + kWaveWidth * c / channels + kWaveWidth / 2 / channels;
+            SheetText(25, false, false);
+            CenterText(functions.GetFormatValue(peaks[c], c, false, true), x, 2840, dc);
+            // A division is a fifth of the full scale, as on the detail sheet.
+            SheetText(20, false, false);
+            const wxString perDivision =
+                kind == kRms ? wxString()
+                             : functions.GetFormatValue(scales[c] / 5.0f, c, false, true) + "/div";
+            CenterText(perDivision, x, 2865, dc);
+        }
+    }
+
+    SheetText(30, true);
+    PutText(texts.GetString(kIdVelocity), 1210, 285, dc);
+    dc.SetPen(SheetPen(COLOUR_LINE1, 1));
+    dc.DrawLine(1100, 300, 1200, 300);
+    PutText(kind == kRms ? wxString("RMS") : texts.GetString(kIdAcceleration + kind), 1510, 285,
+            dc);
+    dc.SetPen(SheetPen(COLOUR_LINE2, 1));
+    dc.DrawLine(1400, 300, 1500, 300);
 }

@@ -1,8 +1,120 @@
-// Frequency sheet; not drawn yet.
+// Frequency sheet (view 130): every channel's spectrum and cumulative energy
+// over the whole record, and the table of its characteristic frequencies.
 #include "charts/graphs_functions.h"
+
+#include "catalogue/languages.h"
+#include "charts/sheet_parts.h"
+#include "recording/functions.h"
+#include "recording/state/globals.h"
 
 #include <wx/dc.h>
 
-void GraphsFunctions::ShowFrequencySheet(wxDC&)
+namespace {
+
+enum TextId {
+    kIdFile = 15,
+    kIdChannel = 21,
+    kIdFirstFrequencyName = 100,
+    kIdFrequencySheet = 191,
+    kIdFrequencySpectrum = 280,
+    kIdEnergySpectrum = 281,
+    kIdFrequencyAnalysis = 282,
+};
+
+constexpr int kChartTop = 500, kChartWidth = 700, kChartHeight = 1600;
+constexpr int kSpectrumLeft = 400, kEnergyLeft = 1200;
+constexpr int kTableLeft = 400, kTableRight = 1900;
+constexpr int kColumnCentres[5] = {820, 1060, 1300, 1540, 1780};
+
+// Grid and frequency labels of one chart, on the axis the curves use.
+void DrawFrequencyChart(GraphsFunctions& graphs, int left, int bands, int extentHz, wxDC& dc)
 {
+    if (m_Conf_LinFreqAxis) {
+        graphs.PrintBackScale(left, kChartTop, kChartWidth, kChartHeight, 8, bands, true, false,
+                              dc);
+        SheetText(20, false, false);
+        graphs.PrintScaleHor(left, 2120, kChartWidth, 0, extentHz, 8, " Hz", dc);
+    } else {
+        graphs.PrintBackScale(left, kChartTop, kChartWidth, kChartHeight, 0, bands, true, false,
+                              dc);
+        graphs.PrintLogBackScale(left, kChartTop, kChartWidth, kChartHeight, 1.0f,
+                                 static_cast<float>(extentHz), false, false, " Hz", dc);
+    }
+}
+
+}  // namespace
+
+void GraphsFunctions::ShowFrequencySheet(wxDC& dc)
+{
+    SheetStateGuard keep;
+    // A frequency-analysis window may have replaced the record's spectrum.
+    SheetWholeRecordSpectrum();
+    Languages texts;
+    Functions functions;
+    const int channels = SheetChannelCount();
+    const int extentHz = m_Conf_FreqRange == FFT_RANGE_512 ? kSpectrumBands : kSpectrumBands / 2;
+
+    SheetFrame(*this, texts, texts.GetString(kIdFrequencySheet), dc);
+
+    dc.SetPen(SheetBlackPen(5));
+    dc.SetBrush(wxBrush(m_Conf_Colors[COLOUR_FRAMES], wxBRUSHSTYLE_SOLID));
+    Rectangle(400, 400, 1100, 500, dc);
+    Rectangle(1200, 400, 1900, 500, dc);
+    Rectangle(400, 2200, 1900, 2300, dc);
+    dc.SetBrush(SheetPageBrush());
+    Rectangle(kTableLeft, 2300, kTableRight, 2800, dc);
+    dc.DrawLine(kTableLeft, 2400, kTableRight, 2400);
+    for (int x : {700, 940, 1180, 1420, 1660})
+        dc.DrawLine(x, 2300, x, 2800);
+
+    bool shown[kMaxChannels];
+    SheetShowFirst(shown, channels);
+    if (channels > 0) {
+        DrawFrequencyChart(*this, kSpectrumLeft, channels, extentHz, dc);
+        PrintFFT(kSpectrumLeft, kChartTop, kChartWidth, kChartHeight, shown, false, dc);
+        DrawFrequencyChart(*this, kEnergyLeft, 2 * channels, extentHz, dc);
+        PrintFFTAcum(kEnergyLeft, kChartTop, kChartWidth, kChartHeight, shown, dc);
+    }
+
+    SheetText(25, true, false);
+    PutText(texts.GetString(kIdFile) + ": " + m_FileName, 400, 300, dc);
+
+    SheetText(20, false, false);
+    for (int c = 0; c < channels; ++c) {
+        PrintScaleVert(1140, (kChartHeight / channels) * c + 400 / channels + 490,
+                       (kChartHeight / channels) * 2 / 4, 75, 25, 2, " %", dc);
+        PutText(wxString::Format("Ch: %d", c + 1), 320, (1590 / channels) * c + 550, dc);
+    }
+
+    SheetText(35, true, false);
+    CenterText(texts.GetString(kIdFrequencySpectrum), 750, 450, dc);
+    CenterText(texts.GetString(kIdEnergySpectrum), 1550, 450, dc);
+    CenterText(texts.GetString(kIdFrequencyAnalysis), 1150, 2250, dc);
+
+    SheetText(25, true, false);
+    for (int k = 0; k < 5; ++k)
+        CenterText(texts.GetString(kIdFirstFrequencyName + k), kColumnCentres[k], 2350, dc);
+
+    SheetText(25, false, false);
+    dc.SetPen(SheetBlackPen(5));
+    for (int c = 0; c < channels; ++c) {
+        const int y0 = (400 / channels) * c + 2400;
+        const int y1 = y0 + 200 / channels - 12;
+        dc.DrawLine(kTableLeft, y0, kTableRight, y0);
+        PutText(texts.GetString(kIdChannel) + wxString::Format(": %d ", c + 1) +
+                    functions.GetAxisName(c),
+                420, y1, dc);
+        wxString zeroCrossing = wxString::Format("%d Hz", m_SISFreqZC[c]);
+        if (m_SISFreqZC[c] > 100)
+            zeroCrossing = "> 100 Hz";
+        else if (m_SISFreqZC[c] <= 1)
+            zeroCrossing = "-------";
+        const wxString values[5] = {
+            zeroCrossing, wxString::Format("%d Hz", m_SISFreqFFTPk[c]),
+            wxString::Format("%d Hz", m_SISFreqFFT25[c]),
+            wxString::Format("%d Hz", m_SISFreqFFT50[c]),
+            wxString::Format("%d Hz", m_SISFreqFFT75[c])};
+        for (int k = 0; k < 5; ++k)
+            CenterText(values[k], kColumnCentres[k], y1 + 10, dc);
+    }
 }

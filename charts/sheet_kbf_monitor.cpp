@@ -1,12 +1,317 @@
-// Long-term KBf and monitor summary sheets; not drawn yet.
+// Long-term KBf summary sheet (view 170 printed) and monitor summary sheet
+// (view 180 printed): the whole record on one time axis above the record
+// summary tables and the prevention-criteria chart. Both stay italic, as
+// the frame leaves the text.
 #include "charts/graphs_functions.h"
+
+#include "catalogue/languages.h"
+#include "charts/sheet_parts.h"
+#include "recording/decimal_text.h"
+#include "recording/functions.h"
+#include "recording/state/globals.h"
 
 #include <wx/dc.h>
 
-void GraphsFunctions::ShowSummaryKBfLong(wxDC&)
+#include <algorithm>
+
+namespace {
+
+enum TextId {
+    kIdFile = 15,
+    kIdNote = 19,
+    kIdChannel = 21,
+    kIdFrequency = 33,
+    kIdValue = 36,
+    kIdSerialNumber = 180,
+    kIdStart = 181,
+    kIdEnd = 182,
+    kIdCalibrationDate = 223,
+    kIdRecordTime = 228,
+    kIdSerialNumberColon = 262,
+    kIdCalibrationDateColon = 263,
+    kIdDataSummary = 273,
+    kIdPeakValues = 274,
+    kIdVerticalScale = 276,
+    kIdMonitorMode = 350,
+    kIdUnits = 351,
+};
+
+constexpr int kChartLeft = 450, kChartTop = 400, kChartWidth = 1500, kChartHeight = 1710;
+constexpr int kTableLeft = 450, kTableRight = 1200, kTableMiddle = 825;
+constexpr int kCriterionMarkerSize = 5;
+// The long-term window: 8192 overview rows, 1024 block values; velocity in
+// columns 0-2 and KBf(t) in columns 3-5.
+constexpr int kKBfOverviewRows = 8192;
+constexpr int kKBfBlockRows = kKBTiRows;
+constexpr int kKBfAxes = 3;
+constexpr int kKBfBand = 190;
+constexpr int kKBfBlockSeconds = 30;
+constexpr int kMonitorSecondsPerRow = 2;
+constexpr int kSecondsPerDay = 24 * 3600;
+
+bool DrawsCriterion(int criterion)
 {
+    return criterion == CRIT_UNE_22381 || criterion == CRIT_DIN_4150 || criterion == CRIT_USBM ||
+           criterion == CRIT_NBR_9653;
 }
 
-void GraphsFunctions::ShowSummaryMonitor(wxDC&)
+void DrawFileLine(GraphsFunctions& graphs, Languages& texts, wxDC& dc)
 {
+    SheetText(35, true);
+    graphs.PutText(texts.GetString(kIdFile) + ": " + m_FileName, kChartLeft, 290, dc);
+}
+
+// Box, title bars, lines and titles of the record summary tables.
+void DrawSummaryTables(GraphsFunctions& graphs, Languages& texts, wxDC& dc)
+{
+    dc.SetPen(SheetBlackPen(5));
+    dc.SetBrush(SheetPageBrush());
+    graphs.Rectangle(kTableLeft, 2200, kTableRight, 2800, dc);
+    dc.SetBrush(wxBrush(m_Conf_Colors[COLOUR_FRAMES], wxBRUSHSTYLE_SOLID));
+    graphs.Rectangle(kTableLeft, 2200, kTableRight, 2250, dc);
+    graphs.Rectangle(kTableLeft, 2550, kTableRight, 2600, dc);
+    dc.SetBrush(SheetPageBrush());
+    dc.SetPen(SheetBlackPen(1));
+    dc.DrawLine(kTableMiddle, 2250, kTableMiddle, 2350);
+    for (int i = 1; i <= 11; ++i)
+        dc.DrawLine(kTableLeft, 2200 + 50 * i, kTableRight, 2200 + 50 * i);
+    SheetText(30, true);
+    graphs.CenterText(texts.GetString(kIdDataSummary), kTableMiddle, 2225, dc);
+    graphs.CenterText(texts.GetString(kIdPeakValues), kTableMiddle, 2575, dc);
+}
+
+struct SummaryRow {
+    wxString leftLabel, leftValue, rightLabel, rightValue;
+};
+
+void DrawSummaryRows(GraphsFunctions& graphs, Languages& texts, const SummaryRow (&top)[2],
+                     wxDC& dc)
+{
+    SummaryRow rows[6] = {top[0], top[1]};
+    rows[2] = {texts.GetString(kIdRecordTime), wxString::Format("%d s", m_SISTime), "", ""};
+    const wxString notes[3] = {m_SISNote1, m_SISNote2, m_SISNotePost};
+    for (int n = 0; n < 3; ++n)
+        rows[3 + n] = {texts.GetString(kIdNote) + wxString::Format(" %d:", n + 1), notes[n], "",
+                       ""};
+    for (int r = 0; r < 6; ++r) {
+        const int y = 2250 + 50 * r + 20;
+        SheetText(22, true);
+        graphs.PutText(rows[r].leftLabel, 460, y, dc);
+        graphs.PutText(rows[r].rightLabel, 835, y, dc);
+        SheetText(22, false);
+        graphs.PutText(rows[r].leftValue, 625, y, dc);
+        graphs.PutText(rows[r].rightValue, 1000, y, dc);
+    }
+}
+
+wxString EndText(Functions& functions, int seconds)
+{
+    return functions.GetEndTime(m_SISHour, m_SISMin, m_SISSec, m_SISDay, m_SISMonth, m_SISYear,
+                                seconds, true);
+}
+
+wxString CalibrationText(Functions& functions)
+{
+    return functions.GetFormatedDate(m_SISCalDay, m_SISCalMonth, m_SISCalYear);
+}
+
+void DrawCriterionBlock(GraphsFunctions& graphs, Languages& texts, float points[kMaxChannels][3],
+                        int* scales, wxDC& dc)
+{
+    if (!DrawsCriterion(m_Conf_Criteria))
+        return;
+    graphs.PreventionCrit(1300, 2200, 650, 600, m_Conf_Criteria, points, scales,
+                          kCriterionMarkerSize, dc);
+    SheetAxisLegend(graphs, texts, dc);
+}
+
+void DrawTimeLines(int step, int lines, wxDC& dc)
+{
+    dc.SetPen(wxPen(wxColour("grey"), 1, wxPENSTYLE_SOLID));
+    for (int i = 1; i <= lines; ++i)
+        dc.DrawLine(kChartLeft + step * i, kChartTop, kChartLeft + step * i,
+                    kChartTop + kChartHeight);
+}
+
+// The ISO time of day `seconds` after the record start, past midnight
+// counted again from 00:00:00.
+wxString ClockTime(long long seconds)
+{
+    long long t = (m_SISHour * 3600LL + m_SISMin * 60LL + m_SISSec + seconds) % kSecondsPerDay;
+    if (t < 0)
+        t += kSecondsPerDay;
+    return wxString::Format("%02d:%02d:%02d", static_cast<int>(t / 3600),
+                            static_cast<int>(t / 60 % 60), static_cast<int>(t % 60));
+}
+
+}  // namespace
+
+void GraphsFunctions::ShowSummaryKBfLong(wxDC& dc)
+{
+    SheetStateGuard keep;
+    Languages texts;
+    Functions functions;
+    SheetFrame(*this, texts, "KBf", dc);
+    const int channels = std::min(SheetChannelCount(), kKBfAxes);
+    const int extent = (m_SISTime + kKBfBlockSeconds - 1) / kKBfBlockSeconds * kKBfBlockSeconds;
+
+    PrintBackScale(kChartLeft, kChartTop, kChartWidth, kChartHeight, 0, 9, true, false, dc);
+    DrawTimeLines(100, 14, dc);
+    SheetText(20, true);
+    PrintScaleHor(kChartLeft, 370, kChartWidth, 0, extent, 15, "s", dc);
+    DrawFileLine(*this, texts, dc);
+
+    DrawSummaryTables(*this, texts, dc);
+    const SummaryRow top[2] = {
+        {texts.GetString(kIdStart), EndText(functions, 0), texts.GetString(kIdEnd),
+         EndText(functions, m_SISTime)},
+        {texts.GetString(kIdSerialNumber), wxString::Format("%4d", m_SISSerialNum),
+         texts.GetString(kIdCalibrationDate), CalibrationText(functions)}};
+    DrawSummaryRows(*this, texts, top, dc);
+    dc.SetPen(SheetBlackPen(5));
+    dc.SetBrush(SheetPageBrush());
+    Rectangle(1300, 2200, 1950, 2800, dc);
+    if (channels == 0)
+        return;
+
+    dc.SetPen(SheetBlackPen(1));
+    for (int x : {600, 750, 900, 1050, 1200})
+        dc.DrawLine(x, 2600, x, 2800);
+    SheetText(22, true);
+    CenterText("V(t)", 675, 2625, dc);
+    CenterText(texts.GetString(kIdFrequency), 825, 2625, dc);
+    CenterText("KBf(t)", 975, 2625, dc);
+    CenterText("KBf(Tm)", 1125, 2625, dc);
+    const char* const groups[3] = {"V(t)", "KBf(t)", "KBf(Ti)"};
+    const int axisY[3] = {460, 1026, 1594};
+    const int groupY[3] = {500, 1066, 1632};
+    for (int k = 0; k < channels; ++k) {
+        SheetText(22, true);
+        const wxString axis = functions.GetAxisName(k);
+        PutText(axis, 460, 2665 + 50 * k, dc);
+        for (int g = 0; g < 3; ++g) {
+            PutText(axis, 350, axisY[g] + kKBfBand * k, dc);
+            PutText(groups[g], 350, groupY[g] + kKBfBand * k, dc);
+        }
+        SheetText(22, false);
+        const int y = 2675 + 50 * k;
+        CenterText(functions.GetFormatValue(m_SISPeak[k], k, true, true), 675, y, dc);
+        CenterText(wxString::Format("%d Hz", functions.GetFrequency(k)), 825, y, dc);
+        CenterText(functions.GetFormatValue(m_SISPeak[k + kKBfAxes], k, true, false), 975, y, dc);
+        CenterText(DecimalText(m_SISKBfTm[k], 2), 1125, y, dc);
+    }
+
+    int scales[kMaxChannels];
+    SheetRecordScales(scales);
+    float points[kMaxChannels][3] = {};
+    for (int k = 0; k < channels; ++k) {
+        points[k][0] = m_SISPeak[k];
+        points[k][1] = static_cast<float>(m_SISFreqZC[k]);
+        points[k][2] = static_cast<float>(m_SISTransAxis[k]);
+    }
+    DrawCriterionBlock(*this, texts, points, scales, dc);
+
+    bool velocity[kMaxChannels] = {};
+    bool kbf[kMaxChannels] = {};
+    for (int k = 0; k < channels; ++k)
+        velocity[k] = kbf[k + kKBfAxes] = true;
+    dc.SetPen(SheetPen(COLOUR_LINE1, 1));
+    PrintWaveForm(m_Math1, kChartLeft, kChartTop, kChartWidth, 3 * kKBfBand, velocity, kKBfAxes,
+                  0, kKBfOverviewRows, scales, true, dc);
+    // KBf(t) and KBf(Ti) share one scale, half the velocity's; a full scale
+    // of 1 stays 1 rather than becoming 0.
+    const int velocityScale = scales[0];
+    for (int k = 0; k < kKBfAxes; ++k) {
+        scales[k] = SheetHalfScale(scales[k]);
+        scales[k + kKBfAxes] = scales[k];
+    }
+    dc.SetPen(SheetPen(COLOUR_LINE2, 1));
+    PrintWaveForm(m_Math1, kChartLeft, 1065, kChartWidth, 3 * kKBfBand, kbf, 2 * kKBfAxes, 0,
+                  kKBfOverviewRows, scales, true, dc);
+    dc.SetPen(SheetPen(COLOUR_LINE3, 2));
+    PrintWaveForm(m_KBTiAll, kChartLeft, 1634, kChartWidth, 3 * kKBfBand, velocity, kKBfAxes, 0,
+                  kKBfBlockRows, scales, true, dc);
+
+    SheetText(20, false);
+    PutText(texts.GetString(kIdVerticalScale) + "     V(t): " + DecimalText(velocityScale / 5.0, 1) +
+                " " + functions.GetUnitsName(0, true) + "/div    -    KBf: " +
+                DecimalText(scales[0] / 5.0, 1) + " u/div",
+            kChartLeft, 2130, dc);
+}
+
+void GraphsFunctions::ShowSummaryMonitor(wxDC& dc)
+{
+    SheetStateGuard keep;
+    Languages texts;
+    Functions functions;
+    SheetFrame(*this, texts, texts.GetString(kIdMonitorMode), dc);
+    const int channels = SheetChannelCount();
+
+    PrintBackScale(kChartLeft, kChartTop, kChartWidth, kChartHeight, 0, channels, true, false, dc);
+    DrawTimeLines(125, 11, dc);
+    SheetText(20, true);
+    for (int i = 0; i <= 12; ++i) {
+        const float offset = static_cast<float>(m_SISTime) * i / 12.0f;
+        CenterText(ClockTime(static_cast<long long>(offset)), kChartLeft + 125 * i, 370, dc);
+    }
+    DrawFileLine(*this, texts, dc);
+
+    DrawSummaryTables(*this, texts, dc);
+    const SummaryRow top[2] = {
+        {texts.GetString(kIdStart),
+         functions.GetFormatedTime(m_SISHour, m_SISMin, m_SISSec) + " (" +
+             functions.GetFormatedDate(m_SISDay, m_SISMonth, m_SISYear) + ")",
+         texts.GetString(kIdEnd), EndText(functions, m_SISTime)},
+        {texts.GetString(kIdSerialNumberColon), wxString::Format("%4d", m_SISSerialNum),
+         texts.GetString(kIdCalibrationDateColon), CalibrationText(functions)}};
+    DrawSummaryRows(*this, texts, top, dc);
+    if (channels == 0)
+        return;
+
+    int scales[kMaxChannels];
+    SheetRecordScales(scales);
+    for (int c = 0; c < channels; ++c)
+        scales[c] = SheetHalfScale(scales[c]);
+
+    // Peak table: a header column, then a column per channel.
+    const int column = (kTableRight - kTableLeft) / (channels + 1);
+    dc.SetPen(SheetBlackPen(1));
+    for (int i = 0; i <= channels; ++i)
+        dc.DrawLine(kTableLeft + column * i, 2600, kTableLeft + column * i, 2800);
+    SheetText(22, true);
+    const int rowY[4] = {2630, 2680, 2730, 2780};
+    const TextId headers[4] = {kIdChannel, kIdValue, kIdUnits, kIdFrequency};
+    for (int r = 0; r < 4; ++r)
+        CenterText(texts.GetString(headers[r]), kTableLeft + column / 2, rowY[r], dc);
+    for (int c = 0; c < channels; ++c) {
+        const int x = kTableLeft + column * (c + 1) + column / 2;
+        CenterText(wxString::Format("%d", c + 1), x, rowY[0], dc);
+        CenterText(functions.GetFormatValue(m_SISPeak[c], c, true, false), x, rowY[1], dc);
+        CenterText(functions.GetUnitsName(c, true), x, rowY[2], dc);
+        CenterText(wxString::Format("%3d Hz", functions.GetFrequency(c)), x, rowY[3], dc);
+
+        const int y = kChartTop + 50 + kChartHeight * c / channels;
+        PutText(texts.GetString(kIdChannel) + wxString::Format(": %d", c + 1), 320, y, dc);
+        PutText(functions.GetTransducerName(c, false), 320, y + 40, dc);
+        PutText(functions.GetAxisName(c), 320, y + 80, dc);
+    }
+
+    float points[kMaxChannels][3];
+    SheetCriterionPoints(points, channels, m_SISFreqZC);
+    DrawCriterionBlock(*this, texts, points, scales, dc);
+
+    bool shown[kMaxChannels];
+    SheetShowFirst(shown, channels);
+    dc.SetPen(SheetPen(COLOUR_LINE1, 1));
+    PrintWaveForm(m_Trans, kChartLeft, kChartTop + kChartHeight / (2 * channels), kChartWidth,
+                  kChartHeight, shown, channels, 0, m_SISTime / kMonitorSecondsPerRow, scales, true,
+                  dc);
+
+    SheetText(20, false);
+    wxString caption = texts.GetString(kIdVerticalScale);
+    for (int c = 0; c < channels; ++c)
+        caption += texts.GetString(kIdChannel) + wxString::Format(" %d: ", c + 1) +
+                   DecimalText(scales[c] / 5.0, 1) + " " + functions.GetUnitsName(c, true) +
+                   "/div     ";
+    PutText(caption, kChartLeft, 2130, dc);
 }

@@ -4,6 +4,7 @@
 
 #include "catalogue/languages.h"
 #include "charts/my_canvas.h"
+#include "charts/sheet_parts.h"
 #include "recording/decimal_text.h"
 #include "recording/functions.h"
 #include "recording/state/globals.h"
@@ -52,7 +53,6 @@ enum TextId {
     kIdTestFault = 236,
     kIdVectorSum = 238,
     kIdRecordSummary = 239,
-    kIdFirstTriggerMode = 250,
 };
 
 wxColour ColourOr(const wxColour& colour, const wxColour& fallback)
@@ -155,34 +155,10 @@ void DrawHeaderLabels(GraphsFunctions& graphs, Languages& texts, wxDC& dc)
     graphs.PutText(texts.GetString(kIdPretrigger) + ":", 1500, 230, dc);
 }
 
-// Model text of the header from the serial number and the equipment type.
-wxString ModelName(int serialNumber, int equipmentType)
-{
-    const bool calvenorSerial = serialNumber >= 2800 && serialNumber <= 2999;
-    if (serialNumber <= 4999) {
-        if (equipmentType <= EQUIP_LAST_OLDER_LAYOUT)
-            return "Tremolink M1";
-        if (equipmentType == 3)
-            return "Tremolink M2";
-        if (equipmentType == 4)
-            return calvenorSerial ? "Calvenor LMQ1" : "Tremolink M3";
-        return wxString();
-    }
-    return equipmentType == 3 ? "Pyrandel PX4+" : "Pyrandel PX4";
-}
-
-wxString TriggerModeText(Languages& texts)
-{
-    // The mode comes from the record file: only the three known modes have a text.
-    if (HasTimeSpan() || m_SISTrgMode < TRIGGER_AUTOMATIC || m_SISTrgMode > TRIGGER_EXTERNAL)
-        return "-";
-    return texts.GetString(kIdFirstTriggerMode + m_SISTrgMode);
-}
-
 void DrawHeaderValues(GraphsFunctions& graphs, Languages& texts, Functions& functions, wxDC& dc)
 {
     SetTextAttributes(false, 35);
-    graphs.PutText(ModelName(m_SISSerialNum, m_SISTypeEquip), 350, 130, dc);
+    graphs.PutText(SheetModelName(m_SISSerialNum, m_SISTypeEquip, false), 350, 130, dc);
     graphs.PutText(wxString::Format("%04d", m_SISSerialNum), 350, 180, dc);
     graphs.PutText(functions.GetFormatedDate(m_SISCalDay, m_SISCalMonth, m_SISCalYear), 350, 230, dc);
     graphs.PutText(wxString::Format("%d sps", m_SISsps), 350, 280, dc);
@@ -204,7 +180,7 @@ void DrawHeaderValues(GraphsFunctions& graphs, Languages& texts, Functions& func
     graphs.PutText(m_SISNote1, 900, 180, dc);
     graphs.PutText(m_SISNote2, 900, 230, dc);
     graphs.PutText(m_SISNotePost, 900, 280, dc);
-    graphs.PutText(TriggerModeText(texts), 1750, 130, dc);
+    graphs.PutText(SheetTriggerModeText(texts), 1750, 130, dc);
     graphs.PutText(wxString::Format("%d s", m_SISTime), 1750, 180, dc);
     graphs.PutText(HasTimeSpan() ? wxString("-") : wxString::Format("%d ms", m_SISPreTrg), 1750,
                    230, dc);

@@ -7,6 +7,7 @@
 #include "recording/state/globals.h"
 
 #include <cstdint>
+#include <cstdio>
 
 namespace {
 
@@ -58,9 +59,14 @@ void CivilFromDays(std::int64_t z, std::int64_t& y, int& m, int& d)
 
 wxString TwoDigits(std::int64_t a, std::int64_t b, std::int64_t c, const char* separator)
 {
-    // Integers carry no decimal point, so the printf family is safe here.
-    return wxString::Format("%02lld%s%02lld%s%02lld", static_cast<long long>(a), separator,
-                            static_cast<long long>(b), separator, static_cast<long long>(c));
+    // Integers carry no decimal point, so the printf family is safe here;
+    // the plain one is many times quicker than the toolkit's, which a folder
+    // scan calls twice a record.
+    char text[96];
+    const int length = std::snprintf(text, sizeof text, "%02lld%s%02lld%s%02lld", static_cast<long long>(a),
+                                     separator, static_cast<long long>(b), separator,
+                                     static_cast<long long>(c));
+    return wxString::FromAscii(text, length > 0 ? static_cast<std::size_t>(length) : 0);
 }
 
 // The step a full scale is raised to, so that chart divisions stay round.

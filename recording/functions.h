@@ -5,6 +5,7 @@
 //   record_reader.cpp, record_older_layout.cpp, kbf_window.cpp   reading
 //   formatting.cpp, analysis_texts.cpp                          texts
 //   spectrum.cpp, filters.cpp, weighting.cpp, regression.cpp     analysis
+//   csv_export.cpp                                              export
 #pragma once
 
 #include <wx/file.h>
@@ -41,6 +42,12 @@ public:
     void GetSISScale(float* peaks, int* scales, int* decimals);
     void SetAnalisysStrings();
 
+    // --- Export -----------------------------------------------------------
+    // Writes the loaded recording to path as CSV (csv_export.cpp); the rows
+    // of a long-term KBf record are read again from m_FileName in m_Dir.
+    // True only when every line was written.
+    bool ExportCSV(const wxString& path);
+
     // --- Analysis ---------------------------------------------------------
     // In-place radix-2 transform; direction 1 forward, any other inverse.
     void FFT(int direction, int n, float* re, float* im);
@@ -56,8 +63,10 @@ public:
 
 private:
     // The current layout, from a header already read; samples and rows
-    // after that from the open file.
-    bool LoadCurrentLayout(const unsigned char* header, size_t size, bool full);
+    // after that from the open file of fileLength bytes.
+    bool LoadCurrentLayout(const unsigned char* header, size_t size, wxFileOffset fileLength, bool full);
+    // The older layout, from a header already read, the same way.
+    bool LoadOlderLayout(const unsigned char* header, size_t size, wxFileOffset fileLength, bool full);
     // The window of a long-term KBf record of `seconds` into the sample
     // stores, from a file opened for the purpose. False, with nothing
     // written, when the file cannot hold the record.

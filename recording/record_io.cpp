@@ -3,8 +3,14 @@
 #include "recording/record_layout.h"
 #include "recording/state/recording_globals.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -12,16 +18,46 @@ namespace {
 // nothing beside the copy, small enough for the stack.
 constexpr std::size_t kBlockBytes = 64 * 1024;
 
+// The first value of largest magnitude among count values, numbered from
+// `first`, replaces *peak when its magnitude is larger. The largest
+// magnitude is found first with independent running maxima, since one
+// maximum compared value after value makes every step wait for the last.
+void TakeLargerPeak(const float* values, int count, int first, ChannelPeak* peak)
+{
+    float largest[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    int k = 0;
+    for (; k + 4 <= count; k += 4)
+        for (int lane = 0; lane < 4; ++lane) {
+            const float magnitude = std::fabs(values[k + lane]);
+            largest[lane] = magnitude > largest[lane] ? magnitude : largest[lane];
+        }
+    for (; k < count; ++k) {
+        const float magnitude = std::fabs(values[k]);
+        largest[0] = magnitude > largest[0] ? magnitude : largest[0];
+    }
+    const float most = std::max(std::max(largest[0], largest[1]), std::max(largest[2], largest[3]));
+    if (!(most > peak->magnitude))
+        return;
+    for (k = 0; k < count; ++k)
+        if (std::fabs(values[k]) == most) {
+            peak->magnitude = most;
+            peak->index = first + k;
+            return;
+        }
+}
+
 }  // namespace
 
-std::size_t ReadUpTo(wxFile& file, wxFileOffset offset, void* buffer, std::size_t size)
+std::size_t ReadUpToAt(int fd, wxFileOffset offset, void* buffer, std::size_t size)
 {
-    if (!file.IsOpened() || file.Seek(offset) == wxInvalidOffset)
+    if (fd < 0 || offset < 0)
         return 0;
     auto* bytes = static_cast<unsigned char*>(buffer);
     std::size_t got = 0;
     while (got < size) {
-        const ssize_t n = file.Read(bytes + got, size - got);
+        const ssize_t n = ::pread(fd, bytes + got, size - got, static_cast<off_t>(offset + static_cast<wxFileOffset>(got)));
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n < 0)
             return 0;
         if (n == 0)
@@ -31,9 +67,27 @@ std::size_t ReadUpTo(wxFile& file, wxFileOffset offset, void* buffer, std::size_
     return got;
 }
 
+bool ReadExactlyAt(int fd, wxFileOffset offset, void* buffer, std::size_t size)
+{
+    return ReadUpToAt(fd, offset, buffer, size) == size;
+}
+
+std::size_t ReadUpTo(wxFile& file, wxFileOffset offset, void* buffer, std::size_t size)
+{
+    return file.IsOpened() ? ReadUpToAt(file.fd(), offset, buffer, size) : 0;
+}
+
 bool ReadExactly(wxFile& file, wxFileOffset offset, void* buffer, std::size_t size)
 {
     return ReadUpTo(file, offset, buffer, size) == size;
+}
+
+wxFileOffset FileLength(wxFile& file)
+{
+    struct stat status;
+    if (!file.IsOpened() || ::fstat(file.fd(), &status) != 0)
+        return -1;
+    return static_cast<wxFileOffset>(status.st_size);
 }
 
 float PeakTimeMs(int sample, int sps)
@@ -41,28 +95,37 @@ float PeakTimeMs(int sample, int sps)
     return static_cast<float>(sample) * 1000.0f / static_cast<float>(sps);
 }
 
-bool ReadFloatColumn(wxFile& file, wxFileOffset offset, int count, int column, ChannelPeak* peak)
+bool ReadFloatChannels(wxFile& file, wxFileOffset offset, int count, int columns, ChannelPeak* peaks)
 {
-    if (count < 0 || count > kMaxSamples || column < 0 || column >= kMaxChannels)
+    if (count < 0 || count > kMaxSamples || columns < 1 || columns > kMaxChannels)
         return false;
-    constexpr int kPerBlock = static_cast<int>(kBlockBytes / 4);
-    unsigned char block[kBlockBytes];
-    ChannelPeak found;
+    // A stretch of every channel at a time, so that the store is written
+    // row after row rather than a column at a time across all its rows.
+    constexpr int kPerBlock = static_cast<int>(kBlockBytes / (4 * kMaxChannels));
+    float values[kMaxChannels][kPerBlock];
+    ChannelPeak found[kMaxChannels];
     for (int first = 0; first < count; first += kPerBlock) {
         const int n = count - first < kPerBlock ? count - first : kPerBlock;
-        if (!ReadExactly(file, offset + 4 * static_cast<wxFileOffset>(first), block, 4 * static_cast<std::size_t>(n)))
-            return false;
-        for (int k = 0; k < n; ++k) {
-            const float value = record_layout::Float32At(block, 4 * static_cast<std::size_t>(k));
-            m_Trans[first + k][column] = value;
-            const float magnitude = std::fabs(value);
-            if (magnitude > found.magnitude) {
-                found.magnitude = magnitude;
-                found.index = first + k;
+        for (int c = 0; c < columns; ++c) {
+            const wxFileOffset at = offset + 4 * (static_cast<wxFileOffset>(c) * count + first);
+            if (!ReadExactly(file, at, values[c], 4 * static_cast<std::size_t>(n)))
+                return false;
+#if !defined(__BYTE_ORDER__) || __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+            unsigned char bytes[4];
+            for (int k = 0; k < n; ++k) {
+                std::memcpy(bytes, &values[c][k], sizeof bytes);
+                values[c][k] = record_layout::Float32At(bytes, 0);
             }
+#endif
         }
+        for (int k = 0; k < n; ++k)
+            for (int c = 0; c < columns; ++c)
+                m_Trans[first + k][c] = values[c][k];
+        for (int c = 0; c < columns; ++c)
+            TakeLargerPeak(values[c], n, first, &found[c]);
     }
-    *peak = found;
+    for (int c = 0; c < columns; ++c)
+        peaks[c] = found[c];
     return true;
 }
 

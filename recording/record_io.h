@@ -10,6 +10,12 @@
 bool ReadExactly(wxFile& file, wxFileOffset offset, void* buffer, std::size_t size);
 // Up to size bytes at offset; fewer at the end of the file, 0 on an error.
 std::size_t ReadUpTo(wxFile& file, wxFileOffset offset, void* buffer, std::size_t size);
+// The same on a descriptor. Positioned reads leave the file offset alone,
+// so that several threads can read one descriptor at once.
+bool ReadExactlyAt(int fd, wxFileOffset offset, void* buffer, std::size_t size);
+std::size_t ReadUpToAt(int fd, wxFileOffset offset, void* buffer, std::size_t size);
+// Size of the open file in bytes, or -1.
+wxFileOffset FileLength(wxFile& file);
 
 // The first sample of a channel's largest magnitude.
 struct ChannelPeak {
@@ -20,8 +26,9 @@ struct ChannelPeak {
 // Time of a sample from the record start, ms.
 float PeakTimeMs(int sample, int sps);
 
-// count float32 values at offset into column `column` of m_Trans, rows 0 on.
-bool ReadFloatColumn(wxFile& file, wxFileOffset offset, int count, int column, ChannelPeak* peak);
+// columns channels of count float32 values each, one channel after the
+// other from offset, into columns 0 .. columns - 1 of m_Trans, rows 0 on.
+bool ReadFloatChannels(wxFile& file, wxFileOffset offset, int count, int columns, ChannelPeak* peaks);
 // count int16 values at offset, each times scale, into column `column` of
 // m_Trans; the peak is that of the values as stored.
 bool ReadInt16Column(wxFile& file, wxFileOffset offset, int count, int column, float scale,

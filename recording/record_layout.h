@@ -122,6 +122,13 @@ inline std::int16_t Int16At(const unsigned char* buffer, std::size_t offset)
 
 inline float Float32At(const unsigned char* buffer, std::size_t offset)
 {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // The file's order already: one load (the compiler does not always see
+    // that in the bytes put together below).
+    float stored;
+    std::memcpy(&stored, buffer + offset, sizeof stored);
+    return stored;
+#endif
     const std::uint32_t bits = static_cast<std::uint32_t>(buffer[offset]) |
                                static_cast<std::uint32_t>(buffer[offset + 1]) << 8 |
                                static_cast<std::uint32_t>(buffer[offset + 2]) << 16 |

@@ -90,7 +90,14 @@ bool Functions::TranslateSIS(bool full)
     unsigned char h[old::kHeaderSize];
     if (ReadUpTo(m_File, 0, h, sizeof h) != sizeof h)
         return false;
-    if (!check_value::OlderLayoutMatches(h, sizeof h, m_FileName) || h[old::kMustBeZero] != 0)
+    return LoadOlderLayout(h, sizeof h, FileLength(m_File), full);
+}
+
+bool Functions::LoadOlderLayout(const unsigned char* h, size_t size, wxFileOffset fileLength, bool full)
+{
+    if (size < old::kHeaderSize)
+        return false;
+    if (!check_value::OlderLayoutMatches(h, old::kHeaderSize, m_FileName) || h[old::kMustBeZero] != 0)
         return false;
 
     const int count = layout::Int8At(h, old::kChannelCount);
@@ -110,7 +117,7 @@ bool Functions::TranslateSIS(bool full)
     // A channel without a slot would have no scale, type or axis.
     if (count > used)
         return false;
-    if (m_File.Length() < static_cast<wxFileOffset>(old::kData) + 2LL * count * samples)
+    if (fileLength < static_cast<wxFileOffset>(old::kData) + 2LL * count * samples)
         return false;
 
     RecordSnapshot r = CaptureRecordGlobals();

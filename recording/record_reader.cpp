@@ -120,15 +120,18 @@ bool Functions::LoadSIStoMEM(bool full)
     wxLogNull quiet;   // the reader answers true or false, never a message
     if (!m_File.Open(m_FileName, wxFile::read))
         return false;
+    // A folder scan opens thousands of records: one status, one read of the
+    // header and no seek for each.
+    const wxFileOffset fileLength = FileLength(m_File);
     unsigned char header[kHeaderReadSize];
-    const std::size_t size = ReadUpTo(m_File, 0, header, sizeof header);
+    const std::size_t size = fileLength >= 0 ? ReadUpTo(m_File, 0, header, sizeof header) : 0;
     bool loaded = false;
     if (size > layout::kTypeByte) {
         const int typeByte = layout::Int8At(header, layout::kTypeByte);
         if (typeByte >= EQUIP_FIRST_CURRENT_LAYOUT)
-            loaded = LoadCurrentLayout(header, size, full);
+            loaded = LoadCurrentLayout(header, size, fileLength, full);
         else if (typeByte != EQUIP_NOT_A_RECORD)
-            loaded = TranslateSIS(full);
+            loaded = LoadOlderLayout(header, size, fileLength, full);
     }
     m_File.Close();
     if (loaded)
@@ -136,7 +139,7 @@ bool Functions::LoadSIStoMEM(bool full)
     return loaded;
 }
 
-bool Functions::LoadCurrentLayout(const unsigned char* header, size_t size, bool full)
+bool Functions::LoadCurrentLayout(const unsigned char* header, size_t size, wxFileOffset fileLength, bool full)
 {
     if (size < cur::kHeaderSize || !check_value::CurrentLayoutMatches(header, size, m_FileName))
         return false;
@@ -149,7 +152,6 @@ bool Functions::LoadCurrentLayout(const unsigned char* header, size_t size, bool
     ReadHeaderFields(header, layout::Int8At(header, layout::kTypeByte), &s);
     if (s.sps <= 0)
         return false;
-    const wxFileOffset fileLength = m_File.Length();
 
     if (s.isKBfLong) {
         s.time = layout::Int16At(header, cur::kLength);
@@ -210,13 +212,11 @@ bool Functions::LoadCurrentLayout(const unsigned char* header, size_t size, bool
     if (fileLength < static_cast<wxFileOffset>(cur::kEventData) + 4LL * count * samples)
         return false;
     if (full) {
-        for (int ch = 0; ch < count; ++ch) {
-            ChannelPeak peak;
-            const wxFileOffset offset = static_cast<wxFileOffset>(cur::kEventData) + 4LL * ch * samples;
-            if (!ReadFloatColumn(m_File, offset, samples, ch, &peak))
-                return false;
-            s.pkTime[ch] = PeakTimeMs(peak.index, s.sps);
-        }
+        ChannelPeak peaks[kMaxChannels];
+        if (!ReadFloatChannels(m_File, cur::kEventData, samples, count, peaks))
+            return false;
+        for (int ch = 0; ch < count; ++ch)
+            s.pkTime[ch] = PeakTimeMs(peaks[ch].index, s.sps);
     }
     CommitRecordGlobals(s);
     if (full)

@@ -1,4 +1,5 @@
 #include "recording/functions.h"
+#include "recording/regression_table.h"
 #include "recording/state/recording_globals.h"
 #include "recording/state/regression_globals.h"
 #include "recording/state/types.h"
@@ -21,7 +22,7 @@ constexpr float kRatioStep = 0.01f;
 
 int TableRows()
 {
-    return std::clamp(m_StartFFT, 0, kMaxSamples);
+    return RegressionRows();
 }
 
 // A point takes part only with a positive, finite charge, distance and

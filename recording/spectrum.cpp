@@ -1,6 +1,7 @@
 // The transform and the 1 Hz band spectra of the loaded recording.
 #include "recording/functions.h"
 
+#include "recording/fast_transform.h"
 #include "recording/state/globals.h"
 
 #include <algorithm>
@@ -9,36 +10,6 @@
 namespace {
 
 constexpr int kBandsShort = 256;   // bands kept by FFT_RANGE_256
-constexpr double kPi = 3.14159265358979323846;
-
-// cos and sin of 2*pi*k/kMaxSamples for k below kMaxSamples/2. Taken from
-// double precision once: a single-precision recurrence drifts far off over
-// the 32768 steps of the last stage of a full-length transform.
-struct Twiddles {
-    float cosine[kMaxSamples / 2];
-    float sine[kMaxSamples / 2];
-
-    Twiddles()
-    {
-        const double step = 2.0 * kPi / kMaxSamples;
-        for (int k = 0; k < kMaxSamples / 2; ++k) {
-            cosine[k] = static_cast<float>(std::cos(step * k));
-            sine[k] = static_cast<float>(std::sin(step * k));
-        }
-    }
-};
-
-const Twiddles& TwiddleTable()
-{
-    static const Twiddles table;
-    return table;
-}
-
-bool IsTransformLength(int n)
-{
-    return n > 0 && n <= kMaxSamples && (n & (n - 1)) == 0;
-}
-
 // Smallest power of two not below count, count in 1..kMaxSamples.
 int TransformLength(int count)
 {
@@ -53,6 +24,38 @@ int TransformLength(int count)
 float SampleOrZero(long long index, long long end, int c)
 {
     return index >= 0 && index < end ? m_Trans[index][c] : 0.0f;
+}
+
+// The forward transform of length n of channel c from sample `start` on into
+// the work areas; samples outside 0 .. end - 1 count as 0. A real signal:
+// n/2 complex points and a pass that parts them, in half the time of n
+// complex points.
+void TransformChannel(int c, int start, long long end, int n)
+{
+    if (n < 2) {
+        m_FFT_Real[0] = SampleOrZero(start, end, c);
+        m_FFT_Imag[0] = 0.0f;
+        return;
+    }
+    const int half = n / 2;
+    std::fill(m_FFT_Real, m_FFT_Real + half, 0.0f);
+    std::fill(m_FFT_Imag, m_FFT_Imag + half, 0.0f);
+    // Samples t of the window that lie in the recording; even ones go to
+    // the real parts, odd ones to the imaginary parts.
+    const long long first = std::clamp<long long>(-static_cast<long long>(start), 0, n);
+    const long long last = std::clamp<long long>(end - start, first, n);
+    long long t = first;
+    if (t < last && t % 2 == 1) {
+        m_FFT_Imag[t / 2] = m_Trans[start + t][c];
+        ++t;
+    }
+    for (; t + 1 < last; t += 2) {
+        m_FFT_Real[t / 2] = m_Trans[start + t][c];
+        m_FFT_Imag[t / 2] = m_Trans[start + t + 1][c];
+    }
+    if (t < last)
+        m_FFT_Real[t / 2] = m_Trans[start + t][c];
+    fast_transform::RealForward(n, m_FFT_Real, m_FFT_Imag);
 }
 
 // Band values (squared mean bin modulus) of the transform of length n held
@@ -124,44 +127,10 @@ void StoreSpectrum(int c, float* value)
 // n must be a power of two up to kMaxSamples; any other n changes nothing.
 void Functions::FFT(int direction, int n, float* re, float* im)
 {
-    if (re == nullptr || im == nullptr || !IsTransformLength(n))
+    if (re == nullptr || im == nullptr || !fast_transform::IsTransformLength(n))
         return;
-
-    // Bit-reversal permutation.
-    int j = 0;
-    for (int i = 0; i < n - 1; ++i) {
-        if (i < j) {
-            std::swap(re[i], re[j]);
-            std::swap(im[i], im[j]);
-        }
-        int k = n / 2;
-        while (k <= j) {
-            j -= k;
-            k /= 2;
-        }
-        j += k;
-    }
-
-    const Twiddles& table = TwiddleTable();
-    const float sign = direction == 1 ? -1.0f : 1.0f;
-    for (int half = 1; half < n; half *= 2) {
-        const int stride = kMaxSamples / (2 * half);
-        for (int base = 0; base < n; base += 2 * half) {
-            for (int offset = 0; offset < half; ++offset) {
-                const float u1 = table.cosine[offset * stride];
-                const float u2 = sign * table.sine[offset * stride];
-                const int i = base + offset;
-                const int i1 = i + half;
-                const float t1 = u1 * re[i1] - u2 * im[i1];
-                const float t2 = u1 * im[i1] + u2 * re[i1];
-                re[i1] = re[i] - t1;
-                im[i1] = im[i] - t2;
-                re[i] += t1;
-                im[i] += t2;
-            }
-        }
-    }
-
+    fast_transform::BitReverse(n, re, im);
+    fast_transform::Butterflies(n, re, im, direction == 1);
     if (direction == 1) {
         const float scale = 1.0f / static_cast<float>(n);
         for (int i = 0; i < n; ++i) {
@@ -193,11 +162,7 @@ void Functions::CalcFFT(int start, int count)
     for (int c = 0; c < channels; ++c) {
         float value[kSpectrumBands] = {};
         if (binsPerBand > 0) {
-            for (int i = 0; i < n; ++i) {
-                m_FFT_Real[i] = SampleOrZero(static_cast<long long>(start) + i, end, c);
-                m_FFT_Imag[i] = 0.0f;
-            }
-            FFT(1, n, m_FFT_Real, m_FFT_Imag);
+            TransformChannel(c, start, end, n);
             BandValues(n, binsPerBand, bands, value);
         }
         StoreSpectrum(c, value);

@@ -69,6 +69,7 @@ public:
     using GUIFrame::m_checkShowV;
     using GUIFrame::m_checkWave;
     using GUIFrame::m_comboFFT;
+    using GUIFrame::CreateFolderTree;
     using GUIFrame::m_dirCtrl;
     using GUIFrame::m_gridBrowser;
     using GUIFrame::m_gridData;
@@ -156,9 +157,13 @@ struct FrameDeleter {
 };
 using ProbePtr = std::unique_ptr<ProbeFrame, FrameDeleter>;
 
+// The frame as it is once the browser has been shown: the folder tree is
+// made then.
 ProbePtr NewProbe()
 {
-    return ProbePtr(new ProbeFrame);
+    ProbePtr frame(new ProbeFrame);
+    frame->CreateFolderTree();
+    return frame;
 }
 
 wxWindow* Find(wxWindow* frame, int id)
@@ -819,6 +824,22 @@ TEST(GuiFrameGrids, FolderTreeHasAFixedSizeAndNoStartFolder)
     EXPECT_TRUE(tree->HasFlag(wxDIRCTRL_DIR_ONLY));
     EXPECT_FALSE(tree->GetShowHidden());
     EXPECT_EQ(tree->GetName(), wxString("treeCtrl"));
+}
+
+TEST(GuiFrameGrids, FolderTreeIsMadeOnceAndOnlyWhenAskedFor)
+{
+    ProbePtr frame(new ProbeFrame);
+    EXPECT_EQ(frame->m_dirCtrl, nullptr);
+    // Its place keeps the tree's size, so the panel does not change shape.
+    frame->m_panelBrowser->Fit();
+    const wxSize before = frame->m_panelBrowser->GetSize();
+    frame->CreateFolderTree();
+    wxGenericDirCtrl* tree = frame->m_dirCtrl;
+    ASSERT_NE(tree, nullptr);
+    frame->CreateFolderTree();
+    EXPECT_EQ(frame->m_dirCtrl, tree);
+    frame->m_panelBrowser->Fit();
+    EXPECT_EQ(frame->m_panelBrowser->GetSize(), before);
 }
 
 TEST(GuiFrameGrids, CalendarOpensOnToday)

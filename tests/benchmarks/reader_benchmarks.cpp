@@ -4,17 +4,27 @@
 // The records are made by the test writer in a temporary folder that is
 // removed at the end; the 400 MB record only when its benchmark runs.
 #include "recording/functions.h"
+#include "recording/kbf_decimation.h"
+#include "smallest.h"
 #include "recording/state/recording_globals.h"
 #include "recording/state/window_globals.h"
 #include "tools/sis_writer/sis_writer.h"
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#if defined(TREMOLINK_HAVE_FFTW)
+#include <fftw3.h>
+#endif
 
 namespace {
 
@@ -97,6 +107,34 @@ void BM_EventPlainRead(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
 }
 
+#if defined(TREMOLINK_HAVE_FFTW)
+// The floor of a full load: the file read plainly, then each channel's
+// samples through FFTW's real-input transform.
+void BM_EventPlainReadAnd7FftwReal(benchmark::State& state)
+{
+    EnsureEventRecord();
+    constexpr int kChannels = 7;
+    constexpr int kSamples = 65536;
+    const std::size_t size = fs::file_size(Path(kEventName));
+    auto* data = static_cast<char*>(fftwf_malloc(size));
+    auto* out = fftwf_alloc_complex(kSamples / 2 + 1);
+    fftwf_plan plan = fftwf_plan_dft_r2c_1d(kSamples, reinterpret_cast<float*>(data + 1024), out, FFTW_MEASURE);
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(Path(kEventName).c_str(), "rb");
+        if (!file || std::fread(data, 1, size, file) != size)
+            state.SkipWithError("read failed");
+        if (file)
+            std::fclose(file);
+        for (int c = 0; c < kChannels; ++c)
+            fftwf_execute_dft_r2c(plan, reinterpret_cast<float*>(data + 1024 + 4 * static_cast<std::size_t>(c) * kSamples), out);
+        benchmark::DoNotOptimize(out);
+    }
+    fftwf_destroy_plan(plan);
+    fftwf_free(out);
+    fftwf_free(data);
+}
+#endif
+
 // --- Header-only scan of a folder of 1000 records, nine in ten of the
 // current layout, one in ten of the older one.
 
@@ -152,6 +190,27 @@ void BM_FolderHeaderPlainRead(benchmark::State& state)
         benchmark::Counter(static_cast<double>(kFolderRecords), benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// The floor of a scan: open, one positioned read of the header, close.
+void BM_FolderHeaderOpenPreadClose(benchmark::State& state)
+{
+    const std::vector<std::string>& names = FolderNames();
+    std::vector<std::string> paths;
+    for (const std::string& name : names)
+        paths.push_back(Path(name));
+    char header[kHeaderBytes];
+    for (auto _ : state)
+        for (const std::string& path : paths) {
+            const int fd = ::open(path.c_str(), O_RDONLY);
+            if (fd < 0 || ::pread(fd, header, sizeof header, 0) <= 0)
+                state.SkipWithError("read failed");
+            if (fd >= 0)
+                ::close(fd);
+            benchmark::DoNotOptimize(header);
+        }
+    state.counters["records/s"] =
+        benchmark::Counter(static_cast<double>(kFolderRecords), benchmark::Counter::kIsIterationInvariantRate);
+}
+
 // --- The whole-record window of the longest long-term KBf record, 32767 s.
 
 const std::string kLongName = "0000L7FF.sis";
@@ -188,6 +247,22 @@ void BM_LongTermWholeWindow(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kLongDataBytes));
 }
 
+// The window's rows alone with a given number of threads.
+void BM_LongTermWindowThreads(benchmark::State& state)
+{
+    EnsureLongRecord();
+    const int fd = ::open(Path(kLongName).c_str(), O_RDONLY);
+    const std::uint64_t dataRows = 1024ULL * kLongestSeconds;
+    const double rows = (kLongestSeconds + 29.0) / 30 * 30000 * 1.024;
+    std::vector<kbf_decimation::WindowRow> window(kbf_decimation::kWindowRows);
+    for (auto _ : state)
+        if (!kbf_decimation::DecimateRows(fd, 0, dataRows, kbf_decimation::kWindowRows / rows,
+                                          static_cast<int>(state.range(0)), window.data(), [](int) {}))
+            state.SkipWithError("read failed");
+    ::close(fd);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kLongDataBytes));
+}
+
 void BM_LongTermPlainRead(benchmark::State& state)
 {
     EnsureLongRecord();
@@ -199,12 +274,17 @@ void BM_LongTermPlainRead(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_EventFullLoad)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EventPlainRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FolderHeaderScan)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FolderHeaderPlainRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LongTermWholeWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_LongTermPlainRead)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_EventFullLoad)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Smallest);
+BENCHMARK(BM_EventPlainRead)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Smallest);
+#if defined(TREMOLINK_HAVE_FFTW)
+BENCHMARK(BM_EventPlainReadAnd7FftwReal)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Smallest);
+#endif
+BENCHMARK(BM_FolderHeaderScan)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Smallest);
+BENCHMARK(BM_FolderHeaderPlainRead)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Smallest);
+BENCHMARK(BM_FolderHeaderOpenPreadClose)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Smallest);
+BENCHMARK(BM_LongTermWholeWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->ComputeStatistics("min", Smallest);
+BENCHMARK(BM_LongTermWindowThreads)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->ComputeStatistics("min", Smallest);
+BENCHMARK(BM_LongTermPlainRead)->Unit(benchmark::kMillisecond)->MinTime(2.0)->ComputeStatistics("min", Smallest);
 
 int main(int argc, char** argv)
 {

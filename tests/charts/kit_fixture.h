@@ -20,6 +20,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // One drawn element of an SVG record: its kind (path, rect, ellipse, text,
@@ -106,15 +107,21 @@ public:
     {
         std::vector<SvgLine> lines;
         for (const SvgItem& item : OfKind("path")) {
+            if (item.Pen("stroke-opacity") == "0.0")
+                continue;
+            // A polyline ("M x y L x y L x y ...") reads as its segments.
             std::istringstream d(item.attr.at("d"));
             char m = 0;
             char l = 0;
             SvgLine line{};
-            d >> m >> line.x1 >> line.y1 >> l >> line.x2 >> line.y2;
             line.width = std::stoi(item.Pen("stroke-width"));
             line.colour = item.Pen("stroke");
-            if (item.Pen("stroke-opacity") != "0.0")
+            d >> m >> line.x2 >> line.y2;
+            while (d >> l >> line.x1 >> line.y1 && l == 'L') {
+                std::swap(line.x1, line.x2);
+                std::swap(line.y1, line.y2);
                 lines.push_back(line);
+            }
         }
         return lines;
     }
@@ -127,7 +134,6 @@ private:
         std::ifstream in(path_.utf8_string());
         std::string line;
         std::string group;
-        const std::regex attribute(R"re(([A-Za-z][\w:-]*)="([^"]*)")re");
         while (std::getline(in, line)) {
             const std::size_t open = line.find('<');
             if (open == std::string::npos)
@@ -136,8 +142,7 @@ private:
             const std::string kind = rest.substr(0, rest.find_first_of(" >"));
             std::map<std::string, std::string> attrs;
             const std::string head = rest.substr(0, rest.find('>'));
-            for (std::sregex_iterator it(head.begin(), head.end(), attribute), end; it != end; ++it)
-                attrs[(*it)[1]] = (*it)[2];
+            ReadAttributes(head, attrs);
             if (kind == "g") {
                 group = attrs["style"];
                 continue;
@@ -156,6 +161,25 @@ private:
         }
     }
 
+    // name="value" pairs, read by hand: a polyline of thousands of points
+    // is too long an attribute for a regular expression's recursion.
+    static void ReadAttributes(const std::string& head, std::map<std::string, std::string>& attrs)
+    {
+        std::size_t at = 0;
+        while ((at = head.find("=\"", at)) != std::string::npos) {
+            std::size_t nameStart = at;
+            while (nameStart > 0 && head[nameStart - 1] != ' ')
+                --nameStart;
+            const std::size_t valueStart = at + 2;
+            const std::size_t valueEnd = head.find('"', valueStart);
+            if (valueEnd == std::string::npos)
+                break;
+            attrs[head.substr(nameStart, at - nameStart)] =
+                head.substr(valueStart, valueEnd - valueStart);
+            at = valueEnd + 1;
+        }
+    }
+
     void Cleanup()
     {
         dc_.reset();
@@ -170,6 +194,21 @@ private:
     std::vector<SvgItem> items_;
     std::vector<std::string> images_;
 };
+
+// The report font at 100 % on screen and paper, and six colours that tell
+// apart on a page.
+inline void UseKnownFontAndColours()
+{
+    m_Conf_Font = wxFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS));
+    m_Conf_FontScScreen = 100;
+    m_Conf_FontScPrinter = 100;
+    m_Conf_Colors[COLOUR_BACKGROUND] = wxColour(255, 240, 200);
+    m_Conf_Colors[COLOUR_FRAMES] = wxColour(10, 20, 30);
+    m_Conf_Colors[COLOUR_LINE1] = wxColour(0, 128, 0);
+    m_Conf_Colors[COLOUR_LINE2] = wxColour(255, 0, 0);
+    m_Conf_Colors[COLOUR_LINE3] = wxColour(0, 0, 255);
+    m_Conf_Colors[COLOUR_LINE4] = wxColour(128, 0, 128);
+}
 
 // Sets what the kit reads to known values and puts it all back afterwards.
 class KitTest : public testing::Test {
@@ -187,19 +226,11 @@ protected:
         for (int i = 0; i < kLogoCount; ++i)
             saved_.KeepAll(m_Logo[i], m_LogoP[i]);
 
-        m_Conf_Font = wxFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS));
-        m_Conf_FontScScreen = 100;
-        m_Conf_FontScPrinter = 100;
+        UseKnownFontAndColours();
         m_TxtHeight = 30;
         m_TxtBold = false;
         m_TxtItalic = false;
         m_CrtlPrinter = false;
-        m_Conf_Colors[COLOUR_BACKGROUND] = wxColour(255, 240, 200);
-        m_Conf_Colors[COLOUR_FRAMES] = wxColour(10, 20, 30);
-        m_Conf_Colors[COLOUR_LINE1] = wxColour(0, 128, 0);
-        m_Conf_Colors[COLOUR_LINE2] = wxColour(255, 0, 0);
-        m_Conf_Colors[COLOUR_LINE3] = wxColour(0, 0, 255);
-        m_Conf_Colors[COLOUR_LINE4] = wxColour(128, 0, 128);
         m_SISNumCh = 3;
         for (int c = 0; c < kMaxChannels; ++c) {
             m_IsChShow[c] = true;

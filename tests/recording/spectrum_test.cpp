@@ -53,9 +53,9 @@ struct TransformCase {
     std::vector<ReferenceBin> bins;
 };
 
-std::vector<TransformCase> ReadTransformCases()
+std::vector<TransformCase> ReadTransformCases(const std::string& name = "transform.txt")
 {
-    std::ifstream in(ReferencePath("transform.txt"));
+    std::ifstream in(ReferencePath(name));
     std::vector<TransformCase> cases;
     std::string word;
     while (in >> word) {
@@ -585,6 +585,39 @@ TEST(SpectrumBands, NeverReachesPastTheSampleStore)
         PresetResults();
         f.CalcFFT(c.start, c.count);
         ExpectSameSnapshot(TakeSnapshot(0), expected);
+    }
+}
+
+// ---------------------------------------------------------------- real samples
+
+// Channels are transformed as real signals; the work areas keep every bin of
+// the last channel's transform, the upper half included.
+TEST(SpectrumBands, WorkAreasHoldTheLastChannelsWholeTransform)
+{
+    // Forward transforms of real samples, in the same form as the complex ones.
+    const std::vector<TransformCase> cases = ReadTransformCases("real_transform.txt");
+    ASSERT_EQ(cases.size(), 5u) << "reference data missing: " << ReferencePath("real_transform.txt");
+    Functions f;
+    for (const TransformCase& c : cases) {
+        SCOPED_TRACE("n " + std::to_string(c.n));
+        FillStore(kGarbage);
+        Lcg gen(c.seed);
+        for (int k = 0; k < c.n; ++k) {
+            m_Trans[k][0] = 0.25f;
+            m_Trans[k][1] = static_cast<float>(gen.Next());
+        }
+        SetRecord(1, c.n, 2, FFT_RANGE_512);
+        std::fill(std::begin(m_FFT_Real), std::end(m_FFT_Real), kGarbage);
+        std::fill(std::begin(m_FFT_Imag), std::end(m_FFT_Imag), kGarbage);
+
+        f.CalcFFT(0, c.n);
+
+        double worst = 0.0;
+        for (const ReferenceBin& bin : c.bins) {
+            worst = std::max(worst, Deviation(m_FFT_Real[bin.k], bin.re));
+            worst = std::max(worst, Deviation(m_FFT_Imag[bin.k], bin.im));
+        }
+        EXPECT_LE(worst, TransformTolerance(c.n, c.rms));
     }
 }
 

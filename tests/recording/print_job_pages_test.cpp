@@ -1,6 +1,6 @@
 // Page plans of the print job: which sheets a record prints, the summary
 // report's pages and which record each page of a selection belongs to.
-#include "recording/print_plan.h"
+#include "recording/print_pages.h"
 
 #include "recording/state/globals.h"
 #include "tests/recording/saved_globals.h"
@@ -130,43 +130,30 @@ TEST_F(PrintPlanTest, SummaryReportHasOnePagePerStartedFiftyRows)
     const int cases[][2] = {{0, 1}, {1, 1}, {49, 1}, {50, 1}, {51, 2}, {100, 2}, {120, 3},
                             {-5, 1}, {2147483647, kPrintPages - 1}};
     for (const auto& c : cases) {
-        PlanSummaryReport(c[0]);
+        ListSummaryReportPages(c[0]);
         EXPECT_EQ(m_PrinterNumPages, c[1]) << c[0] << " rows";
         EXPECT_EQ(m_PrinterPageCanvas[1].view, VIEW_SUMMARY_REPORT);
         EXPECT_EQ(m_PrinterPageCanvas[m_PrinterNumPages].view, VIEW_SUMMARY_REPORT);
     }
 }
 
-TEST_F(PrintPlanTest, EachPageKnowsItsRecordAndDetailSecond)
+TEST_F(PrintPlanTest, EachPageKnowsItsRecord)
 {
-    // Two records of details only: 3 seconds, then 2; the second record's
-    // first page names it.
-    for (int page = 1; page <= 5; ++page)
+    // Three records of 3, 2 and 1 pages; the second and third are named on
+    // their first page.
+    for (int page = 1; page <= 6; ++page)
         m_PrinterPageCanvas[page].view = VIEW_DETAIL_SHEET;
     m_PrinterPageCanvas[4].file = 1;
-    m_PrinterNumPages = 5;
-    const int items[] = {0, 0, 0, 0, 1, 1};
-    const int seconds[] = {0, 0, 1, 2, 0, 1};
-    for (int page = 1; page <= 5; ++page) {
+    m_PrinterPageCanvas[6].file = 2;
+    m_PrinterNumPages = 6;
+    const int items[] = {0, 0, 0, 0, 1, 1, 2};
+    for (int page = 1; page <= 6; ++page)
         EXPECT_EQ(PageRecordItem(page), items[page]) << "page " << page;
-        EXPECT_EQ(DetailSheetSecond(page), seconds[page]) << "page " << page;
-    }
     EXPECT_EQ(PageRecordItem(0), 0);
     EXPECT_EQ(PageRecordItem(kPrintPages), 0);
-    EXPECT_EQ(DetailSheetSecond(-1), 0);
 
     ClearPageRecordIndexes();
-    EXPECT_EQ(PageRecordItem(5), 0);
-    EXPECT_EQ(DetailSheetSecond(5), 4);
-}
-
-TEST_F(PrintPlanTest, DetailSecondAfterOtherSheets)
-{
-    m_Conf_PrintReports = 0x43;
-    ASSERT_TRUE(AppendRecordSheets());
-    // Page 6 is the fourth detail page: second 3.
-    EXPECT_EQ(DetailSheetSecond(6), 3);
-    EXPECT_EQ(DetailSheetSecond(3), 0);
+    EXPECT_EQ(PageRecordItem(6), 0);
 }
 
 }  // namespace

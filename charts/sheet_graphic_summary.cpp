@@ -1,0 +1,336 @@
+// Graphic summary sheet (view 110): the record as a waveform column, the
+// data box with the peaks, every channel's spectrum with its frequencies and
+// the record on the chart of the configured prevention criterion.
+#include "charts/graphs_functions.h"
+
+#include "catalogue/languages.h"
+#include "charts/sheet_parts.h"
+#include "recording/decimal_text.h"
+#include "recording/functions.h"
+#include "recording/sample_span.h"
+#include "recording/state/globals.h"
+
+#include <wx/dc.h>
+
+#include <cmath>
+
+namespace {
+
+enum TextId {
+    kIdDate = 17,
+    kIdTime = 18,
+    kIdNote = 19,
+    kIdChannel = 21,
+    kIdFile = 15,
+    kIdFirstFrequencyName = 100,
+    kIdRecordTime = 228,
+    kIdRecordSummary = 239,
+    kIdSerialNumber = 262,
+    kIdCalibrationDate = 263,
+    kIdFirstFrequencyApplied = 264,
+    kIdVectorSum = 272,
+    kIdDataSummary = 273,
+    kIdPeakValues = 274,
+    kIdHorizontalScale = 275,
+};
+
+// The waveform column and the spectrum panel.
+constexpr int kWaveLeft = 450, kWaveTop = 400, kWaveWidth = 800, kWaveHeight = 2400;
+constexpr int kSpecLeft = 1300, kSpecTop = 950, kSpecWidth = 325, kSpecHeight = 1200;
+constexpr int kBoxLeft = 1300, kBoxRight = 1950;
+constexpr int kCritLeft = 1300, kCritTop = 2200, kCritWidth = 650, kCritHeight = 600;
+constexpr int kCriterionMarkerSize = 5;
+// KBf-short records carry the KBf(t) peaks of channels 1-3 as channels 4-6.
+constexpr int kKBfShortColumns = 6;
+constexpr int kKBfFirstChannel = 3;
+constexpr float kSoundReference = 0.00002f;   // Pa
+constexpr float kQuietestSoundShown = 100.0f;   // dB
+
+bool HasAxisLegend(int criterion)
+{
+    return criterion == CRIT_UNE_22381 || criterion == CRIT_DIN_4150 || criterion == CRIT_USBM ||
+           criterion == CRIT_NBR_9653 || criterion == CRIT_BS_7385;
+}
+
+int BandCount()
+{
+    return m_Conf_FreqRange != FFT_RANGE_256 ? kSpectrumBands : kSpectrumBands / 2;
+}
+
+const int* AppliedFrequencies()
+{
+    switch (m_Conf_TypeFreq) {
+    case FREQ_FFT_PEAK:
+        return m_SISFreqFFTPk;
+    case FREQ_FFT_ENERGY_25:
+        return m_SISFreqFFT25;
+    case FREQ_FFT_ENERGY_50:
+        return m_SISFreqFFT50;
+    case FREQ_FFT_ENERGY_75:
+        return m_SISFreqFFT75;
+    default:
+        return m_SISFreqZC;
+    }
+}
+
+void DrawHeaderLines(GraphsFunctions& graphs, Languages& texts, wxDC& dc)
+{
+    SheetText(35, true, false);
+    graphs.PutText(texts.GetString(kIdFile) + ": " + m_FileName, 1300, 300, dc);
+    SheetText(35, false, false);
+    graphs.PutText(texts.GetString(kIdRecordTime) + wxString::Format(": %d s", m_SISTime), 1300,
+                   350, dc);
+}
+
+void DrawDataBox(GraphsFunctions& graphs, Languages& texts, Functions& functions, wxDC& dc)
+{
+    dc.SetPen(SheetBlackPen(5));
+    dc.SetBrush(SheetPageBrush());
+    graphs.Rectangle(kBoxLeft, 400, kBoxRight, 900, dc);
+    dc.SetBrush(wxBrush(m_Conf_Colors[COLOUR_FRAMES], wxBRUSHSTYLE_SOLID));
+    graphs.Rectangle(kBoxLeft, 400, kBoxRight, 450, dc);
+    graphs.Rectangle(kBoxLeft, 700, kBoxRight, 750, dc);
+    dc.SetBrush(SheetPageBrush());
+    dc.SetPen(SheetBlackPen(2));
+    for (int y = 450; y <= 850; y += 50)
+        dc.DrawLine(kBoxLeft, y, kBoxRight, y);
+    dc.DrawLine(1550, 450, 1550, 550);
+
+    SheetText(30, true, false);
+    graphs.CenterText(texts.GetString(kIdDataSummary), 1625, 425, dc);
+    graphs.CenterText(texts.GetString(kIdPeakValues), 1625, 725, dc);
+    SheetText(22, true, false);
+    graphs.PutText(texts.GetString(kIdDate) + ":", 1310, 465, dc);
+    graphs.PutText(texts.GetString(kIdTime) + ":", 1310, 515, dc);
+    for (int note = 1; note <= 3; ++note)
+        graphs.PutText(texts.GetString(kIdNote) + wxString::Format(" %d:", note), 1310,
+                       515 + 50 * note, dc);
+    graphs.PutText(texts.GetString(kIdSerialNumber), 1560, 465, dc);
+    graphs.PutText(texts.GetString(kIdCalibrationDate), 1560, 515, dc);
+    if (m_Conf_Show_VSum)
+        graphs.PutText(texts.GetString(kIdVectorSum) + ":", 1310, 865, dc);
+
+    SheetText(22, false, false);
+    graphs.PutText(functions.GetFormatedDate(m_SISDay, m_SISMonth, m_SISYear), 1430, 465, dc);
+    graphs.PutText(functions.GetFormatedTime(m_SISHour, m_SISMin, m_SISSec), 1430, 515, dc);
+    graphs.PutText(m_SISNote1, 1550, 565, dc);
+    graphs.PutText(m_SISNote2, 1550, 615, dc);
+    graphs.PutText(m_SISNotePost, 1550, 665, dc);
+    graphs.PutText(wxString::Format("%d", m_SISSerialNum), 1830, 465, dc);
+    graphs.PutText(functions.GetFormatedDate(m_SISCalDay, m_SISCalMonth, m_SISCalYear), 1830, 515,
+                   dc);
+
+    if (m_Conf_Show_VSum) {
+        // Sum 1 takes the decimals, unit and over-range mark of channel 2,
+        // sum 2 those of channel 5.
+        wxString sums;
+        if (m_SISVSum1 > 0.0f)
+            sums = functions.GetFormatValue(m_SISVSum1, 1, true, true) + " - " +
+                   DecimalText(m_SISVtime1, 1) + " ms";
+        if (m_SISVSum2 > 0.0f)
+            sums += "     " + functions.GetFormatValue(m_SISVSum2, 4, true, true) + " - " +
+                    DecimalText(m_SISVtime2, 1) + " ms";
+        graphs.CenterText(sums, 1650, 875, dc);
+    }
+}
+
+wxString SoundLevelText(float peak)
+{
+    const float level = 20.0f * std::log10(std::fabs(peak) / kSoundReference);
+    if (!(level >= kQuietestSoundShown))
+        return "< 100 dB";
+    return DecimalText(level, 1) + " dB";
+}
+
+void DrawPeakTable(GraphsFunctions& graphs, Languages& texts, Functions& functions, int channels,
+                   wxDC& dc)
+{
+    const int columns = m_SISIsKBfShort ? kKBfShortColumns : channels;
+    dc.SetPen(SheetBlackPen(2));
+    SheetText(26 - columns, true, false);
+    for (int c = 0; c < columns; ++c) {
+        const int x = kBoxLeft + (650 / columns) * c;
+        dc.DrawLine(x, 750, x, 850);
+        graphs.CenterText(texts.GetString(kIdChannel) + wxString::Format(": %d", c + 1),
+                          x + 325 / columns, 775, dc);
+    }
+    SheetText(24 - columns, false, false);
+    for (int c = 0; c < columns; ++c) {
+        const int xc = kBoxLeft + (650 / columns) * c + 325 / columns;
+        wxString peak = functions.GetFormatValue(m_SISPeak[c], c, true, true);
+        if (m_SISTransType[c] == TRANS_MICROPHONE)
+            peak += "\n" + SoundLevelText(m_SISPeak[c]);
+        graphs.CenterText(peak, xc, 825, dc);
+    }
+}
+
+void DrawSpectrumPanel(GraphsFunctions& graphs, Languages& texts, int channels, wxDC& dc)
+{
+    dc.SetPen(SheetBlackPen(5));
+    dc.SetBrush(SheetPageBrush());
+    graphs.Rectangle(kSpecLeft, kSpecTop, kBoxRight, kSpecTop + kSpecHeight, dc);
+    dc.DrawLine(1625, kSpecTop, 1625, kSpecTop + kSpecHeight);
+
+    const int bands = BandCount();
+    if (m_Conf_LinFreqAxis) {
+        graphs.PrintBackScale(kSpecLeft, kSpecTop, kSpecWidth, kSpecHeight, 8, channels, true,
+                              false, dc);
+        SheetText(17, false, false);
+        graphs.PrintScaleHor(kSpecLeft, 2170, kSpecWidth, 0, bands, 8, "", dc);
+        graphs.PutText("Hz", 1640, 2161, dc);
+    } else {
+        graphs.PrintLogBackScale(kSpecLeft, kSpecTop, kSpecWidth, kSpecHeight, 1.0f,
+                                 static_cast<float>(bands), false, false, "Hz", dc);
+    }
+
+    const int row = 1100 / channels / 6;
+    dc.SetPen(SheetBlackPen(5));
+    for (int c = 0; c < channels; ++c) {
+        const int y = kSpecTop + (kSpecHeight / channels) * c;
+        const int y0 = y + row / 2;
+        dc.DrawLine(kSpecLeft, y, kBoxRight, y);
+        SheetText(27 - channels, true, false);
+        graphs.CenterText(texts.GetString(kIdChannel) + wxString::Format(": %d", c + 1), 1790,
+                          y0 + 8, dc);
+        SheetText(27 - channels, false, false);
+        for (int k = 0; k < 5; ++k)
+            graphs.PutText(texts.GetString(kIdFirstFrequencyName + k), 1640, y0 + (k + 1) * row,
+                           dc);
+    }
+
+    SheetText(22, false, false);
+    for (int c = 0; c < channels; ++c) {
+        const int y1 = kSpecTop + (kSpecHeight / channels) * c + 1100 / channels / 12;
+        wxString zeroCrossing = wxString::Format("%d Hz", m_SISFreqZC[c]);
+        if (m_SISFreqZC[c] <= 1)
+            zeroCrossing = "------";
+        else if (m_SISFreqZC[c] > 100)
+            zeroCrossing = ">100 Hz";
+        graphs.PutText(zeroCrossing, 1860, y1 + row, dc);
+        const int values[4] = {m_SISFreqFFTPk[c], m_SISFreqFFT25[c], m_SISFreqFFT50[c],
+                               m_SISFreqFFT75[c]};
+        for (int k = 0; k < 4; ++k)
+            graphs.PutText(wxString::Format("%d Hz", values[k]), 1860, y1 + (k + 2) * row, dc);
+    }
+}
+
+void DrawRecordedCurves(GraphsFunctions& graphs, int channels, int* scales, bool kbfOverlay,
+                        wxDC& dc)
+{
+    bool shown[kMaxChannels];
+    SheetShowFirst(shown, channels);
+    const int rows = LoadedSampleCount();
+    dc.SetPen(SheetPen(COLOUR_LINE1, 1));
+    graphs.PrintWaveForm(m_Trans, kWaveLeft, kWaveTop, kWaveWidth, kWaveHeight, shown, channels,
+                         0, rows, scales, false, dc);
+    if (!kbfOverlay || !m_SISIsKBfShort)
+        return;
+    // Each KBf(t) curve lies over its own channel's band, on that scale.
+    int kbfScales[kMaxChannels];
+    for (int c = 0; c < kMaxChannels; ++c)
+        kbfScales[c] = scales[c];
+    for (int c = 0; c < kKBfFirstChannel; ++c)
+        kbfScales[c + kKBfFirstChannel] = scales[c];
+    bool kbf[kMaxChannels] = {false, false, false, true, true, true, false};
+    dc.SetPen(SheetPen(COLOUR_LINE4, 1));
+    graphs.PrintWaveForm(m_Trans, kWaveLeft, kWaveTop, kWaveWidth, kWaveHeight, kbf,
+                         kKBfShortColumns, 0, rows, kbfScales, false, dc);
+}
+
+void DrawWeightedCurves(GraphsFunctions& graphs, int channels, int* scales, wxDC& dc)
+{
+    const bool french = m_Conf_Criteria == CRIT_FRENCH_WEIGHTING;
+    SheetText(24, false, false);
+    dc.SetPen(SheetPen(COLOUR_LINE1, 1));
+    if (m_Conf_ShowRec) {
+        DrawRecordedCurves(graphs, channels, scales, false, dc);
+        dc.SetPen(SheetPen(COLOUR_LINE1, 1));
+        dc.DrawLine(1400, 2700, 1500, 2700);
+        graphs.PutText(french ? wxString::FromUTF8("Signal non pondéré")
+                              : wxString("Unbewertetes signal"),
+                       1530, 2685, dc);
+    }
+
+    bool velocity[kMaxChannels] = {};
+    int shown = 0;
+    for (int c = 0; c < channels; ++c)
+        if (IsVelocityTransducer(m_SISTransType[c])) {
+            velocity[c] = true;
+            ++shown;
+        }
+    dc.SetPen(SheetPen(COLOUR_LINE2, 1));
+    if (!m_Conf_ShowMath || shown == 0)
+        return;
+    SheetCurvesInOwnBands(graphs, m_Math1, kWaveLeft, kWaveTop, kWaveWidth, kWaveHeight, velocity,
+                          channels, 0, LoadedSampleCount(), scales, false, dc);
+    dc.SetPen(SheetPen(COLOUR_LINE2, 1));
+    dc.DrawLine(1400, 2750, 1500, 2750);
+    graphs.PutText(french ? wxString::FromUTF8("Signal pondéré") : wxString("Bewertetes signal"),
+                   1530, 2735, dc);
+}
+
+void DrawScaleLabels(GraphsFunctions& graphs, Languages& texts, Functions& functions,
+                     int channels, const int* scales, wxDC& dc)
+{
+    SheetText(18, false, false);
+    graphs.PutText(texts.GetString(kIdHorizontalScale), 320, 2840, dc);
+    for (int c = 0; c < channels; ++c)
+        graphs.CenterText(" " + DecimalText(scales[c] / 5.0, 1) + functions.GetUnitsName(c, true) +
+                              "/div",
+                          kWaveLeft + 400 / channels + (800 / channels) * c, 2850, dc);
+}
+
+}  // namespace
+
+void GraphsFunctions::ShowSummaryGraphic(wxDC& dc)
+{
+    SheetStateGuard keep;
+    // A frequency-analysis window may have replaced the record's spectrum.
+    SheetWholeRecordSpectrum();
+    Languages texts;
+    Functions functions;
+    const int channels = SheetChannelCount();
+
+    SheetFrame(*this, texts, texts.GetString(kIdRecordSummary), dc);
+    m_TxtBold = m_TxtItalic = false;
+    if (channels == 0) {
+        DrawHeaderLines(*this, texts, dc);
+        DrawDataBox(*this, texts, functions, dc);
+        return;
+    }
+
+    PrintBackScale(kWaveLeft, kWaveTop, kWaveWidth, kWaveHeight, channels, 20, false, false, dc);
+    SheetText(20, false, false);
+    PrintScaleVert(360, 390, kWaveHeight, 0, m_SISTime * 1000, 20, " ms", dc);
+    PrintLegendHor(kWaveLeft, 340, kWaveWidth, channels, dc);
+    DrawSpectrumPanel(*this, texts, channels, dc);
+    DrawHeaderLines(*this, texts, dc);
+    DrawDataBox(*this, texts, functions, dc);
+    DrawPeakTable(*this, texts, functions, channels, dc);
+
+    int scales[kMaxChannels];
+    SheetRecordScales(scales);
+    const bool weighting = IsWeightingCriterion(m_Conf_Criteria);
+    if (!weighting)
+        DrawRecordedCurves(*this, channels, scales, true, dc);
+
+    bool shown[kMaxChannels];
+    SheetShowFirst(shown, channels);
+    PrintFFT(kSpecLeft, kSpecTop, kSpecWidth, kSpecHeight, shown, true, dc);
+    PrintFFTAcum(kSpecLeft, kSpecTop, kSpecWidth, kSpecHeight, shown, dc);
+
+    // The weighting criteria raise the scales here, before the curves and
+    // the labels that state them are drawn.
+    float points[kMaxChannels][3];
+    SheetCriterionPoints(points, channels, AppliedFrequencies());
+    PreventionCrit(kCritLeft, kCritTop, kCritWidth, kCritHeight, m_Conf_Criteria, points, scales,
+                   kCriterionMarkerSize, dc);
+    if (HasAxisLegend(m_Conf_Criteria)) {
+        SheetAxisLegend(*this, texts, dc);
+        if (m_Conf_TypeFreq >= FREQ_ZERO_CROSSING && m_Conf_TypeFreq <= FREQ_FFT_ENERGY_75)
+            PutText(texts.GetString(kIdFirstFrequencyApplied + m_Conf_TypeFreq), 1300, 2855, dc);
+    }
+    if (weighting)
+        DrawWeightedCurves(*this, channels, scales, dc);
+    DrawScaleLabels(*this, texts, functions, channels, scales, dc);
+}

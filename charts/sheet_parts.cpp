@@ -1,0 +1,245 @@
+#include "charts/sheet_parts.h"
+
+#include "catalogue/languages.h"
+#include "charts/graphs_functions.h"
+#include "recording/functions.h"
+#include "recording/sample_span.h"
+#include "recording/state/globals.h"
+
+#include <wx/dc.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int kProductDescriptionId = 1;
+constexpr int kFirstTriggerModeId = 250;
+constexpr int kFirstAxisNameId = 22;
+constexpr int kLegendMarkerSize = 5;
+
+template <typename T>
+void CopyArray(T& to, const T& from)
+{
+    std::memcpy(&to, &from, sizeof(T));
+}
+
+}  // namespace
+
+void SheetText(int height, bool bold, bool italic)
+{
+    m_TxtHeight = height;
+    m_TxtBold = bold;
+    m_TxtItalic = italic;
+}
+
+void SheetText(int height, bool bold)
+{
+    m_TxtHeight = height;
+    m_TxtBold = bold;
+}
+
+wxBrush SheetPageBrush()
+{
+    if (m_CrtlPrinter)
+        return *wxWHITE_BRUSH;
+    return wxBrush(m_Conf_Colors[COLOUR_BACKGROUND], wxBRUSHSTYLE_SOLID);
+}
+
+wxPen SheetPen(ColourIndex colour, int width)
+{
+    return wxPen(m_Conf_Colors[colour], width, wxPENSTYLE_SOLID);
+}
+
+wxPen SheetBlackPen(int width)
+{
+    return wxPen(*wxBLACK, width, wxPENSTYLE_SOLID);
+}
+
+void SheetFrame(GraphsFunctions& graphs, Languages& texts, const wxString& title, wxDC& dc)
+{
+    dc.SetPen(wxPen(*wxBLACK, 8, wxPENSTYLE_TRANSPARENT));
+    dc.SetBrush(SheetPageBrush());
+    graphs.DrawTremolinkFrame(texts.GetString(kProductDescriptionId), title, dc);
+}
+
+int SheetChannelCount()
+{
+    return m_SISNumCh >= 1 && m_SISNumCh <= kMaxChannels ? m_SISNumCh : 0;
+}
+
+void SheetShowFirst(bool* shown, int channels)
+{
+    for (int c = 0; c < kMaxChannels; ++c)
+        shown[c] = c < channels;
+}
+
+void SheetRecordScales(int* scales)
+{
+    std::fill(scales, scales + kMaxChannels, 1);
+    Functions().GetSISScale(m_SISPeak, scales, m_SISNumDecimals);
+}
+
+int SheetHalfScale(int scale)
+{
+    return scale >= 2 ? (scale + 1) / 2 : 1;
+}
+
+void SheetCurvesInOwnBands(GraphsFunctions& graphs, float (*samples)[kMaxChannels], int left,
+                           int top, int width, int height, const bool* drawn, int channels,
+                           int firstRow, int endRow, int* fullScales, bool horizontal, wxDC& dc)
+{
+    if (channels < 1 || channels > kMaxChannels)
+        return;
+    const int band = (horizontal ? height : width) / channels;
+    for (int c = 0; c < channels; ++c) {
+        if (!drawn[c])
+            continue;
+        bool only[kMaxChannels] = {};
+        only[c] = true;
+        if (horizontal)
+            graphs.PrintWaveForm(samples, left, top + band * c, width, band, only, c + 1, firstRow,
+                                 endRow, fullScales, true, dc);
+        else
+            graphs.PrintWaveForm(samples, left + band * c, top, band, height, only, c + 1,
+                                 firstRow, endRow, fullScales, false, dc);
+    }
+}
+
+wxString SheetModelName(int serialNumber, int equipmentType, bool summarySpelling)
+{
+    const bool calvenorSerial = serialNumber >= 2800 && serialNumber <= 2999;
+    if (serialNumber <= 4999) {
+        if (equipmentType <= EQUIP_LAST_OLDER_LAYOUT)
+            return "Tremolink M1";
+        if (equipmentType == 3)
+            return "Tremolink M2";
+        if (equipmentType == 4) {
+            if (!calvenorSerial)
+                return "Tremolink M3";
+            return summarySpelling ? "Calvenor LQM1" : "Calvenor LMQ1";
+        }
+        return wxString();
+    }
+    return equipmentType == 3 ? "Pyrandel PX4+" : "Pyrandel PX4";
+}
+
+wxString SheetTriggerModeText(Languages& texts)
+{
+    // The mode comes from the record file: only the three known modes have a text.
+    if (m_SISIsKBfLong || m_SISIsMonitor || m_SISTrgMode < TRIGGER_AUTOMATIC ||
+        m_SISTrgMode > TRIGGER_EXTERNAL)
+        return "-";
+    return texts.GetString(kFirstTriggerModeId + m_SISTrgMode);
+}
+
+void SheetCriterionPoints(float points[kMaxChannels][3], int channels, const int* frequencies)
+{
+    for (int r = 0; r < kMaxChannels; ++r)
+        points[r][0] = points[r][1] = points[r][2] = 0.0f;
+    int row = 0;
+    for (int c = 0; c < channels && c < kMaxChannels; ++c) {
+        if (!IsVelocityTransducer(m_SISTransType[c]))
+            continue;
+        points[row][0] = m_SISPeak[c];
+        points[row][1] = static_cast<float>(frequencies[c]);
+        points[row][2] = static_cast<float>(m_SISTransAxis[c]);
+        ++row;
+    }
+}
+
+void SheetAxisLegend(GraphsFunctions& graphs, Languages& texts, wxDC& dc)
+{
+    // A value below the ranges of a 2 x 2 chart lands on its lower-left
+    // corner: the marker is centred on (x, y + 2).
+    const int xs[3] = {1310, 1560, 1810};
+    for (int axis = AXIS_VERTICAL; axis <= AXIS_TRANSVERSE; ++axis)
+        graphs.DrawCritPoint(xs[axis], 2840, 2, 2, 2.0f, 3.0f, 2.0f, 3.0f, 1.0f, 1.0f, axis,
+                             kLegendMarkerSize, false, dc);
+    SheetText(25, false);
+    for (int axis = AXIS_VERTICAL; axis <= AXIS_TRANSVERSE; ++axis)
+        graphs.PutText(texts.GetString(kFirstAxisNameId + axis), xs[axis] + 20, 2830, dc);
+}
+
+struct SheetStateGuard::Kept {
+    float math1[kMaxSamples][kMaxChannels];
+    int mathTransType[kMaxChannels];
+    int mathNumDecimals[kMaxChannels];
+    float mathPeak[kMaxChannels];
+    float kbTi[kKBTiRows][kMaxChannels];
+    float fftReal[kMaxSamples];
+    float fftImag[kMaxSamples];
+    float fftFqSp[kSpectrumBands][kMaxChannels];
+    float fftEnSp[kSpectrumBands][kMaxChannels];
+    int freqFFTPk[kMaxChannels];
+    int freqFFT25[kMaxChannels];
+    int freqFFT50[kMaxChannels];
+    int freqFFT75[kMaxChannels];
+    bool isChShow[kMaxChannels];
+    bool isWaveShow, isMath1Show, isMath2Show, isMath1Calc, applyMathScale;
+    int ctrlCanvas, fftWindow, startFFT, typeFilter, filterFrequency;
+};
+
+// Left uninitialised: every field is copied in at once.
+SheetStateGuard::SheetStateGuard() : kept_(new Kept)
+{
+    Kept& k = *kept_;
+    CopyArray(k.math1, m_Math1);
+    CopyArray(k.mathTransType, m_MATHTransType);
+    CopyArray(k.mathNumDecimals, m_MATHNumDecimals);
+    CopyArray(k.mathPeak, m_MATHPeak);
+    CopyArray(k.kbTi, m_KBTi);
+    CopyArray(k.fftReal, m_FFT_Real);
+    CopyArray(k.fftImag, m_FFT_Imag);
+    CopyArray(k.fftFqSp, m_FFTFqSp);
+    CopyArray(k.fftEnSp, m_FFTEnSp);
+    CopyArray(k.freqFFTPk, m_SISFreqFFTPk);
+    CopyArray(k.freqFFT25, m_SISFreqFFT25);
+    CopyArray(k.freqFFT50, m_SISFreqFFT50);
+    CopyArray(k.freqFFT75, m_SISFreqFFT75);
+    CopyArray(k.isChShow, m_IsChShow);
+    k.isWaveShow = m_IsWaveShow;
+    k.isMath1Show = m_IsMath1Show;
+    k.isMath2Show = m_IsMath2Show;
+    k.isMath1Calc = m_IsMath1Calc;
+    k.applyMathScale = m_ApplyMathScale;
+    k.ctrlCanvas = m_CtrlCanvas;
+    k.fftWindow = m_FFTWindow;
+    k.startFFT = m_StartFFT;
+    k.typeFilter = m_TypeFilter;
+    k.filterFrequency = m_FilterFrequency;
+}
+
+SheetStateGuard::~SheetStateGuard()
+{
+    const Kept& k = *kept_;
+    CopyArray(m_Math1, k.math1);
+    CopyArray(m_MATHTransType, k.mathTransType);
+    CopyArray(m_MATHNumDecimals, k.mathNumDecimals);
+    CopyArray(m_MATHPeak, k.mathPeak);
+    CopyArray(m_KBTi, k.kbTi);
+    CopyArray(m_FFT_Real, k.fftReal);
+    CopyArray(m_FFT_Imag, k.fftImag);
+    CopyArray(m_FFTFqSp, k.fftFqSp);
+    CopyArray(m_FFTEnSp, k.fftEnSp);
+    CopyArray(m_SISFreqFFTPk, k.freqFFTPk);
+    CopyArray(m_SISFreqFFT25, k.freqFFT25);
+    CopyArray(m_SISFreqFFT50, k.freqFFT50);
+    CopyArray(m_SISFreqFFT75, k.freqFFT75);
+    CopyArray(m_IsChShow, k.isChShow);
+    m_IsWaveShow = k.isWaveShow;
+    m_IsMath1Show = k.isMath1Show;
+    m_IsMath2Show = k.isMath2Show;
+    m_IsMath1Calc = k.isMath1Calc;
+    m_ApplyMathScale = k.applyMathScale;
+    m_CtrlCanvas = k.ctrlCanvas;
+    m_FFTWindow = k.fftWindow;
+    m_StartFFT = k.startFFT;
+    m_TypeFilter = k.typeFilter;
+    m_FilterFrequency = k.filterFrequency;
+}
+
+void SheetWholeRecordSpectrum()
+{
+    Functions().CalcFFT(0, LoadedSampleCount());
+}

@@ -1,0 +1,87 @@
+// The configuration dialog's picture and colour buttons. Logo and font take
+// effect at once and stay whether the dialog then ends with OK or Cancel;
+// a colour only recolours its button until OK.
+#include "dialogs/config_dialog.h"
+
+#include "catalogue/languages.h"
+#include "recording/state/settings_globals.h"
+#include "resources/company_logo.h"
+#include "resources/pictures.h"
+
+#include <wx/button.h>
+#include <wx/colordlg.h>
+#include <wx/filedlg.h>
+#include <wx/fontdlg.h>
+#include <wx/msgdlg.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+
+namespace {
+
+constexpr int kSelectFileId = 120;
+constexpr int kColorsTitleId = 72;
+constexpr int kFontTitleId = 73;
+constexpr int kReportFontPoints = 12;
+
+}  // namespace
+
+void ConfigDialog::OnOpenLogo(wxCommandEvent&)
+{
+    wxFileDialog chooser(this, Languages().GetString(kSelectFileId), wxEmptyString, wxEmptyString,
+                         wxT("BMP files (*.bmp)|*.bmp"), wxFD_OPEN);
+    if (chooser.ShowModal() != wxID_OK)
+        return;
+    // The chosen file itself: the folder the chooser shows is another one
+    // when a full path was typed.
+    const wxString path = chooser.GetPath();
+    wxBitmap logo;
+    if (!LoadCompanyLogo(path, logo)) {
+        // The picture and path in use stay, so the sheets keep their logo.
+        wxMessageBox(wxT("Bad file format"), wxT("ERROR"), wxOK);
+        return;
+    }
+    m_Conf_CompanyBmp = logo;
+    m_Conf_PathToLogo = path;
+    LogoPreview->SetBitmap(m_Conf_CompanyBmp);
+}
+
+void ConfigDialog::OnDeleteLogo(wxCommandEvent&)
+{
+    m_Conf_CompanyBmp = wxBitmap(BmpNull_xpm);
+    LogoPreview->SetBitmap(m_Conf_CompanyBmp);
+    m_Conf_PathToLogo.clear();
+}
+
+void ConfigDialog::OnSelectFont(wxCommandEvent&)
+{
+    wxFontData data;
+    data.SetInitialFont(m_Conf_Font);
+    wxFontDialog chooser(this, data);
+    chooser.SetTitle(Languages().GetString(kFontTitleId));
+    if (chooser.ShowModal() == wxID_OK)
+        m_Conf_Font = chooser.GetFontData().GetChosenFont();
+    // Only the face counts: every text sets its own weight, style and size.
+    m_Conf_Font.SetWeight(wxFONTWEIGHT_NORMAL);
+    m_Conf_Font.SetStyle(wxFONTSTYLE_NORMAL);
+    m_Conf_Font.SetUnderlined(false);
+    m_Conf_Font.SetPointSize(kReportFontPoints);
+    FontSample->SetFont(m_Conf_Font);
+}
+
+void ConfigDialog::OnButtonColor(wxCommandEvent& event)
+{
+    const int index = (event.GetId() - ID_BACKGROUND_COLOR_BUTTON) / 2;
+    if (index < 0 || index >= kColourCount)
+        return;
+    // From the stored colour, not from one chosen earlier and not yet confirmed.
+    wxColourData data;
+    data.SetChooseFull(true);
+    data.SetColour(m_Conf_Colors[index]);
+    wxColourDialog chooser(this, &data);
+    chooser.SetTitle(Languages().GetString(kColorsTitleId));
+    if (chooser.ShowModal() != wxID_OK)
+        return;
+    wxWindow* button = FindWindow(event.GetId());
+    button->SetBackgroundColour(chooser.GetColourData().GetColour());
+    button->Refresh();
+}

@@ -1,0 +1,256 @@
+// Rows of the record browser: the folder scan, the name-key order and the
+// cell rules of the filters.
+#include "recording/browser_table.h"
+
+#include "catalogue/languages.h"
+#include "recording/functions.h"
+#include "recording/state/globals.h"
+
+#include <wx/filefn.h>
+#include <wx/log.h>
+
+#include <cstdio>
+#include <utility>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+enum TextId {
+    kIdFile = 50,
+    kIdDate = 17,
+    kIdTime = 18,
+    kIdNote = 19,
+    kIdEquipments = 131,
+    kIdFirstMonth = 160,
+};
+
+constexpr std::size_t kKeyCharacters = 8;
+constexpr int kLastMonth = 12;
+
+int HexDigit(wxUniChar c)
+{
+    const wxUniChar::value_type v = c.GetValue();
+    if (v >= '0' && v <= '9')
+        return static_cast<int>(v - '0');
+    if (v >= 'a' && v <= 'f')
+        return static_cast<int>(v - 'a' + 10);
+    if (v >= 'A' && v <= 'F')
+        return static_cast<int>(v - 'A' + 10);
+    return -1;
+}
+
+bool IsBlank(wxUniChar c)
+{
+    const wxUniChar::value_type v = c.GetValue();
+    return v == ' ' || v == '\t' || v == '\n' || v == '\v' || v == '\f' || v == '\r';
+}
+
+// Leading decimal digits of text from position start, as a number.
+int LeadingDecimal(const wxString& text, std::size_t start)
+{
+    int value = 0;
+    for (std::size_t i = start; i < text.length(); ++i) {
+        const wxUniChar::value_type v = text[i].GetValue();
+        if (v < '0' || v > '9')
+            break;
+        if (value > 100000000)
+            break;   // no cell the browser makes comes near; stop before overflow
+        value = value * 10 + static_cast<int>(v - '0');
+    }
+    return value;
+}
+
+// An integer in a printf format; quicker than the toolkit's formatting,
+// which the scan would call several times a record.
+wxString IntegerText(const char* format, int value)
+{
+    char text[48];
+    const int length = std::snprintf(text, sizeof text, format, value);
+    return wxString::FromAscii(text, length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
+}  // namespace
+
+BrowserRow BrowserHeadings()
+{
+    Languages texts;
+    BrowserRow headings;
+    headings[BROWSER_SERIAL] = texts.GetString(kIdEquipments);
+    headings[BROWSER_FILE] = texts.GetString(kIdFile);
+    headings[BROWSER_DATE] = texts.GetString(kIdDate) + "/" + texts.GetString(kIdTime);
+    headings[BROWSER_NOTE1] = texts.GetString(kIdNote) + " 1";
+    headings[BROWSER_NOTE2] = texts.GetString(kIdNote) + " 2";
+    headings[BROWSER_LENGTH] = "t";
+    for (int channel = 0; channel < kMaxChannels; ++channel)
+        headings[BROWSER_FIRST_CHANNEL + channel] = wxString::Format("Ch.%d", channel + 1);
+    return headings;
+}
+
+BrowserRow BrowserRowOfLoadedRecord(const wxString& fileName)
+{
+    Functions functions;
+    BrowserRow row;
+    row[BROWSER_SERIAL] = IntegerText("%04d", m_SISSerialNum);
+    row[BROWSER_FILE] = fileName;
+    row[BROWSER_DATE] = functions.GetFormatedDate(m_SISDay, m_SISMonth, m_SISYear) + " - " +
+                        functions.GetFormatedTime(m_SISHour, m_SISMin, m_SISSec);
+    row[BROWSER_NOTE1] = m_SISNote1;
+    row[BROWSER_NOTE2] = m_SISNote2;
+    row[BROWSER_LENGTH] = IntegerText("%d s", m_SISTime);
+    for (int channel = 0; channel < kMaxChannels; ++channel) {
+        if (channel >= m_SISNumCh || m_SISTransType[channel] == 0)
+            continue;
+        row[BROWSER_FIRST_CHANNEL + channel] =
+            functions.GetFormatValue(m_SISPeak[channel], channel, true, true) +
+            IntegerText("\n%i Hz", functions.GetFrequency(channel));
+    }
+    return row;
+}
+
+std::uint32_t NameKey(const wxString& fileName)
+{
+    const wxString text = fileName.Left(kKeyCharacters);
+    std::size_t i = 0;
+    while (i < text.length() && IsBlank(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.length() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    // A 0x prefix counts only when a digit follows it; otherwise the 0 is the number.
+    if (i + 2 < text.length() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
+        HexDigit(text[i + 2]) >= 0)
+        i += 2;
+    std::uint32_t value = 0;
+    for (; i < text.length(); ++i) {
+        const int digit = HexDigit(text[i]);
+        if (digit < 0)
+            break;
+        value = value * 16u + static_cast<std::uint32_t>(digit);
+    }
+    return negative ? 0u - value : value;
+}
+
+void SortByNameKey(std::vector<BrowserRow>& rows)
+{
+    std::vector<std::uint32_t> keys;
+    keys.reserve(rows.size());
+    for (const BrowserRow& row : rows)
+        keys.push_back(NameKey(row[BROWSER_FILE]));
+    const std::size_t count = rows.size();
+    for (std::size_t p = 0; p + 1 < count; ++p) {
+        std::uint32_t smallest = keys[p];
+        std::size_t where = p;
+        for (std::size_t q = p + 1; q < count; ++q) {
+            if (keys[q] < smallest) {
+                smallest = keys[q];
+                where = q;
+            }
+        }
+        if (where != p) {
+            std::swap(rows[p], rows[where]);
+            std::swap(keys[p], keys[where]);
+        }
+    }
+}
+
+bool NamesARecordFile(const wxString& name)
+{
+    return name.length() >= 3 && name.Right(3).Lower() == "sis";
+}
+
+bool ScanRecordFolder(const wxString& folder, std::vector<BrowserRow>& rows)
+{
+    rows.clear();
+    if (folder.empty())
+        return false;
+    const wxScopedCharBuffer path = folder.fn_str();
+    DIR* dir = opendir(path.data());
+    if (dir == nullptr)
+        return false;
+    {
+        wxLogNull quiet;
+        wxSetWorkingDirectory(folder);
+    }
+
+    // Names in the order the platform lists them. The entry type saves a
+    // status call a file; only links and file systems that do not tell
+    // need one.
+    std::vector<wxString> names;
+    bool anyRecordPattern = false;
+    while (const dirent* entry = readdir(dir)) {
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat info;
+            regular = fstatat(dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+        }
+        if (!regular)
+            continue;
+        const wxString name(entry->d_name, *wxConvFileName);
+        if (name.empty())
+            continue;
+        // "*.sis" or "*.SIS" as the folder test asks, hidden files included.
+        anyRecordPattern = anyRecordPattern || name.EndsWith(".sis") || name.EndsWith(".SIS");
+        if (name[0] != '.')
+            names.push_back(name);
+    }
+    closedir(dir);
+    if (!anyRecordPattern)
+        return true;
+
+    rows.reserve(names.size());
+    for (const wxString& name : names) {
+        m_FileName = name;
+        if (!NamesARecordFile(name))
+            continue;
+        if (Functions().LoadSIStoMEM(false))
+            rows.push_back(BrowserRowOfLoadedRecord(name));
+    }
+    SortByNameKey(rows);
+    return true;
+}
+
+int MonthOfDateCell(const wxString& cell, int dateFormat)
+{
+    if (dateFormat == DATE_MM_DD_YY)
+        return LeadingDecimal(cell.Left(2), 0);
+    const std::size_t dash = cell.find('-');
+    if (dash == wxString::npos)
+        return 0;
+    return LeadingDecimal(cell.Mid(dash + 1, 2), 0);
+}
+
+int MonthOfName(const wxString& text)
+{
+    Languages texts;
+    for (int month = 1; month < kLastMonth; ++month) {
+        if (texts.GetString(kIdFirstMonth + month - 1) == text)
+            return month;
+    }
+    return kLastMonth;
+}
+
+bool CellBeginsWith(const wxString& cell, const wxString& prefix)
+{
+    return cell.length() >= prefix.length() && cell.compare(0, prefix.length(), prefix) == 0;
+}
+
+int SecondsOfLengthCell(const wxString& cell)
+{
+    if (cell.length() < 2)
+        return 0;
+    return LeadingDecimal(cell.Left(cell.length() - 2), 0);
+}
+
+bool HasLongRecordMark(const wxString& name)
+{
+    for (const char* mark : {"M.", "m.", "L.", "l."}) {
+        if (name.find(mark) != wxString::npos)
+            return true;
+    }
+    return false;
+}

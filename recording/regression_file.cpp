@@ -1,0 +1,206 @@
+#include "recording/regression_file.h"
+
+#include "recording/decimal_text.h"
+#include "recording/functions.h"
+#include "recording/state/recording_globals.h"
+#include "recording/state/view_globals.h"
+#include "recording/state/window_globals.h"
+
+#include <wx/dir.h>
+#include <wx/file.h>
+#include <wx/log.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr char kValueEnd = '\r';
+// Far more than a full table of numbers takes.
+constexpr wxFileOffset kLeyFileMostBytes = 64 * 1024 * 1024;
+constexpr int kGroupChannels = 3;
+// The second group counts only in a record of more than six channels.
+constexpr int kSecondGroupNeeds = 7;
+
+// Ranges of the table's values, both ends included.
+constexpr double kLowestChargeOrDistance = 0.01, kHighestChargeOrDistance = 30000.0;
+constexpr double kLowestVelocity = 0.001, kHighestVelocity = 500.0;
+constexpr double kLowestFrequency = 0.01, kHighestFrequency = 512.0;
+
+wxString CellFromBytes(const std::string& bytes)
+{
+    // Our own files are ASCII; anything else is taken byte for byte.
+    wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
+    if (text.empty() && !bytes.empty())
+        text = wxString::From8BitData(bytes.data(), bytes.size());
+    return text;
+}
+
+// Axis codes of the group starting at slot first, when they make a group.
+bool IsTriaxialGroup(int first)
+{
+    int sum = 0;
+    for (int c = first; c < first + kGroupChannels; ++c) {
+        const int axis = m_SISTransAxis[c];
+        if (axis < AXIS_VERTICAL || axis > AXIS_TRANSVERSE)
+            return false;
+        sum += axis;
+    }
+    return sum == AXIS_VERTICAL + AXIS_LONGITUDINAL + AXIS_TRANSVERSE;
+}
+
+void AppendGroupRow(int first, LeyTable& rows)
+{
+    Functions functions;
+    LeyRow row;
+    for (int c = first; c < first + kGroupChannels; ++c) {
+        const int axis = m_SISTransAxis[c];
+        row[REG_VELOCITY_V + axis] = functions.GetFormatValue(m_SISPeak[c], c, true, false);
+        row[REG_FREQUENCY_V + axis] = wxString::Format("%d", functions.GetFrequency(c));
+    }
+    rows.push_back(row);
+}
+
+}  // namespace
+
+std::string LeyFileBytes(const LeyTable& rows)
+{
+    std::string bytes;
+    for (const LeyRow& row : rows) {
+        for (const wxString& cell : row) {
+            bytes += cell.empty() ? std::string("0") : cell.utf8_string();
+            bytes += kValueEnd;
+        }
+    }
+    return bytes;
+}
+
+LeyTable ParseLeyFile(const std::string& bytes)
+{
+    LeyTable rows;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        LeyRow row;
+        for (int c = 0; c < kRegressionValues && at < bytes.size(); ++c) {
+            std::size_t end = bytes.find(kValueEnd, at);
+            if (end == std::string::npos)
+                end = bytes.size();
+            row[c] = CellFromBytes(bytes.substr(at, end - at));
+            at = end + 1;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+bool WriteLeyFile(const wxString& path, const LeyTable& rows)
+{
+    wxLogNull quiet;   // the caller reports a failure in its own words
+    wxTempFile file;
+    if (!file.Open(path))
+        return false;
+    const std::string bytes = LeyFileBytes(rows);
+    if (!bytes.empty() && !file.Write(bytes.data(), bytes.size())) {
+        file.Discard();
+        return false;
+    }
+    return file.Commit();
+}
+
+bool ReadLeyFile(const wxString& path, LeyTable& rows)
+{
+    wxLogNull quiet;
+    wxFile file;
+    if (!wxFile::Exists(path) || !file.Open(path, wxFile::read))
+        return false;
+    const wxFileOffset length = file.Length();
+    if (length < 0 || length > kLeyFileMostBytes)
+        return false;
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    if (length > 0 && file.Read(bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+        return false;
+    // A file of more blasts than the table holds is not a table of ours;
+    // its rows would only fill memory.
+    std::size_t values = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), kValueEnd));
+    if (!bytes.empty() && bytes.back() != kValueEnd)
+        ++values;   // the last value, read up to the end of the file
+    if (values > static_cast<std::size_t>(kRegressionCapacity) * kRegressionValues)
+        return false;
+    const LeyTable read = ParseLeyFile(bytes);
+    rows.insert(rows.end(), read.begin(), read.end());
+    return true;
+}
+
+int AppendImportedRows(LeyTable& rows)
+{
+    if (m_SISNumCh < kGroupChannels)
+        return 0;
+    // Imperial codes count as their metric twins from here on.
+    for (int& type : m_SISTransType) {
+        if (type > 99)
+            type -= TRANS_IMPERIAL_OFFSET;
+    }
+    const std::size_t before = rows.size();
+    if (IsTriaxialGroup(0))
+        AppendGroupRow(0, rows);
+    if (m_SISNumCh >= kSecondGroupNeeds && IsTriaxialGroup(kGroupChannels))
+        AppendGroupRow(kGroupChannels, rows);
+    return static_cast<int>(rows.size() - before);
+}
+
+int ImportRegressionFolder(LeyTable& rows)
+{
+    wxLogNull quiet;
+    wxDir folder(".");
+    if (!folder.IsOpened())
+        return 0;
+    int added = 0;
+    wxString name;
+    for (bool more = folder.GetFirst(&name, "*", wxDIR_FILES); more; more = folder.GetNext(&name)) {
+        m_FileName = name;
+        if (Functions().LoadSIStoMEM(false))
+            added += AppendImportedRows(rows);
+    }
+    return added;
+}
+
+wxString RegressionCellText(int column, double value)
+{
+    if (column >= REG_FREQUENCY_V)
+        return DecimalText(std::trunc(value), 0);
+    return DecimalText(value, 2);
+}
+
+LeyTable RegressionTableTexts()
+{
+    LeyTable rows(static_cast<std::size_t>(RegressionRows()));
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < kRegressionValues; ++c)
+            rows[r][c] = RegressionCellText(c, GetRegressionValue(static_cast<int>(r), c));
+    return rows;
+}
+
+bool StoreRegressionRows(const LeyTable& rows, InvalidRegressionCell& invalid)
+{
+    invalid = InvalidRegressionCell();
+    if (rows.size() > static_cast<std::size_t>(kRegressionCapacity))
+        return false;
+    m_StartFFT = static_cast<int>(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < kRegressionValues; ++c) {
+            double x = LeadingNumber(rows[r][c]);
+            if (c >= REG_FREQUENCY_V) {
+                if (x < kLowestFrequency || x > kHighestFrequency)
+                    x = 0.0;
+            } else {
+                const bool velocity = c >= REG_VELOCITY_V;
+                const double lowest = velocity ? kLowestVelocity : kLowestChargeOrDistance;
+                const double highest = velocity ? kHighestVelocity : kHighestChargeOrDistance;
+                if (!(x >= lowest && x <= highest))
+                    invalid = InvalidRegressionCell{static_cast<int>(r) + 1, c + 1, x};
+            }
+            SetRegressionValue(static_cast<int>(r), c, static_cast<float>(x));
+        }
+    }
+    return true;
+}

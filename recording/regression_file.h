@@ -1,0 +1,66 @@
+// Regression data files (".ley") and the import of a folder of records into
+// rows of the regression data grid. Both work on grids of cell texts, so the
+// dialog and the tests share them.
+//
+// A ".ley" file is the grid's cell texts row by row, eight per blast in the
+// order of the regression table, each followed by one carriage return; no
+// header, no line feeds.
+#pragma once
+
+#include "recording/regression_table.h"
+
+#include <wx/string.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+using LeyRow = std::array<wxString, kRegressionValues>;
+using LeyTable = std::vector<LeyRow>;
+
+// The bytes of a ".ley" file: each cell in UTF-8, "0" for an empty one.
+std::string LeyFileBytes(const LeyTable& rows);
+// The rows a ".ley" file's bytes hold: every byte but a carriage return
+// belongs to the current value; a carriage return or the end of the bytes
+// ends it. A file that ends inside a row gives a last row with empty cells.
+LeyTable ParseLeyFile(const std::string& bytes);
+
+// Writes the file through a temporary one that replaces path only once it
+// is complete. False, with path untouched, when that fails.
+bool WriteLeyFile(const wxString& path, const LeyTable& rows);
+// False when the file cannot be opened or read, or holds more blasts than
+// the table does (or is larger than any such table); rows are then untouched.
+bool ReadLeyFile(const wxString& path, LeyTable& rows);
+
+// The rows of the regression table a record loaded header-only gives, from
+// the recording globals: one per triaxial group (channels 1-3; 4-6 too when
+// the record has seven channels) whose axis codes are each 0-2 and add up
+// to 3. Peaks (as the record formats them) and frequencies go under their
+// channel's axis; charge and distance stay empty. Records with fewer than
+// three channels give none. Appends to rows; returns how many it added.
+int AppendImportedRows(LeyTable& rows);
+
+// Loads header-only every plain, not hidden file of the current directory
+// (each name in turn in m_FileName, as the reader expects) and appends the
+// rows of those that load. Returns how many rows it added.
+int ImportRegressionFolder(LeyTable& rows);
+
+// --- The grid and the table --------------------------------------------
+// A number as a grid cell shows it: charge, distance and velocities with
+// two decimals, frequencies as whole numbers truncated toward zero.
+wxString RegressionCellText(int column, double value);
+// The table's entries as grid rows, each value as RegressionCellText.
+LeyTable RegressionTableTexts();
+
+// A cell refused at Exit: row and column counted from 1, and its value.
+struct InvalidRegressionCell {
+    int row = 0;
+    int column = 0;
+    double value = 0.0;
+};
+// Stores grid rows as the regression table: every cell read by the
+// leading-number rule, frequencies outside 0.01-512 as 0, every row stored
+// and m_StartFFT set to their count. invalid holds the last charge,
+// distance or velocity outside its range in row order (row 0 when none).
+// False, storing nothing, when there are more rows than the table holds.
+bool StoreRegressionRows(const LeyTable& rows, InvalidRegressionCell& invalid);

@@ -1,0 +1,444 @@
+// The record browser in a real window on a folder of writer-made records:
+// entering it, the table, the filters, the clicks, the file commands,
+// showing and printing a selection, and the CSV export from the menu.
+#include "charts/my_canvas.h"
+#include "recording/state/globals.h"
+#include "tests/app_main/program_fixture.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/calctrl.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/dirctrl.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/grid.h>
+#include <wx/panel.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+using namespace app_test;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+wxGrid* Table()
+{
+    return static_cast<wxGrid*>(ControlById(GUIFrame::ID_GRID_BROWSER));
+}
+
+std::vector<wxString> Files()
+{
+    std::vector<wxString> names;
+    for (int row = 0; row < Table()->GetNumberRows(); ++row)
+        names.push_back(Table()->GetCellValue(row, 1));
+    return names;
+}
+
+wxGenericDirCtrl* FolderTree()
+{
+    for (wxWindow* child : Table()->GetParent()->GetChildren())
+        if (auto* tree = dynamic_cast<wxGenericDirCtrl*>(child))
+            return tree;
+    return nullptr;
+}
+
+void Press(int id)
+{
+    wxWindow* button = ControlById(id);
+    wxCommandEvent event(wxEVT_COMMAND_BUTTON_CLICKED, id);
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
+}
+
+void ClickTable(wxEventType type, int row, int column)
+{
+    wxGridEvent event(Table()->GetId(), type, Table(), row, column);
+    Table()->GetEventHandler()->ProcessEvent(event);
+}
+
+void SelectRows(std::initializer_list<int> rows)
+{
+    Table()->ClearSelection();
+    for (int row : rows)
+        Table()->SelectRow(row, true);
+}
+
+sistest::RecordSpec Event(int serial, int day, int month, const char* note1, int seconds = 2)
+{
+    sistest::RecordSpec spec = sistest::MakeEventRecord(3, 1000, seconds);
+    spec.serialNumber = serial;
+    spec.day = day;
+    spec.month = month;
+    spec.year = 2012;
+    spec.note1 = note1;
+    return spec;
+}
+
+// The prompts answer as a test tells them to, and remember what they showed.
+struct Answers {
+    bool confirm = true;
+    bool chooseFolder = true;
+    wxString folder;
+    bool giveText = true;
+    wxString text;
+    wxString exportPath;
+    std::vector<wxString> told;
+};
+
+void Answer(Answers& answers)
+{
+    BrowserPrompts prompts;
+    prompts.confirm = [&answers](wxWindow*, const wxString&, const wxString&) { return answers.confirm; };
+    prompts.chooseFolder = [&answers](wxWindow*, const wxString&, const wxString&, wxString& folder) {
+        folder = answers.folder;
+        return answers.chooseFolder;
+    };
+    prompts.askText = [&answers](const wxString&, const wxString&, wxString& text) {
+        text = answers.text;
+        return answers.giveText;
+    };
+    prompts.tell = [&answers](wxWindow*, const wxString& message, const wxString&) {
+        answers.told.push_back(message);
+    };
+    prompts.chooseExportFile = [&answers](wxWindow*, const wxString&, wxString& path) {
+        path = answers.exportPath;
+        return !path.empty();
+    };
+    Frame().SetBrowserPrompts(prompts);
+}
+
+class Browser : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RestartProgram({{"/Config_General/Language", "1"}, {"/Config_General/DateFormat", "0"}});
+        Answer(answers_);
+        folder_.Write("B.sis", Event(1234, 25, 5, "north"));
+        folder_.Write("0001.SIS", Event(1299, 3, 2, "south", 40));
+        folder_.Write("report.sis", Event(77, 25, 5, "Abc"));
+        sistest::RecordSpec monitor = sistest::MakeMonitorRecord(3, 61);
+        monitor.serialNumber = 5000;
+        folder_.Write("1000M.sis", monitor);
+        sistest::RecordSpec refused = sistest::MakeEventRecord();
+        refused.typeByte = 0;
+        folder_.Write("00000009.sis", refused);
+        std::ofstream(folder_.File("00000008.sis")) << "short";
+        m_Dir = wxString::FromUTF8(folder_.Path());
+    }
+    void TearDown() override { RestartProgram(); }
+
+    void Enter()
+    {
+        Choose(GUIFrame::ID_MENU_SUMMARY);
+        Pump(50);
+    }
+
+    std::string Read(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    TempFolder folder_;
+    Answers answers_;
+};
+
+TEST_F(Browser, EnteringListsTheLoadableRecordsInNameKeyOrder)
+{
+    EXPECT_EQ(FolderTree(), nullptr) << "the tree is made when the browser is first shown";
+    m_ASt_Name.Add("old.sis");
+    Enter();
+    ASSERT_NE(FolderTree(), nullptr);
+    EXPECT_TRUE(ControlById(GUIFrame::ID_GRID_BROWSER)->GetParent()->IsShown());
+    EXPECT_EQ(Files(), (std::vector<wxString>{"report.sis", "0001.SIS", "B.sis", "1000M.sis"}));
+    EXPECT_EQ(Table()->GetColLabelValue(0), "Equipments");
+    EXPECT_EQ(Table()->GetColLabelValue(2), "Date/Time");
+    EXPECT_EQ(Table()->GetColLabelValue(12), "Ch.7");
+    EXPECT_EQ(Table()->GetCellValue(2, 0), "1234");
+    EXPECT_EQ(Table()->GetCellValue(2, 2), "25-05-2012 - 10:25:41");
+    EXPECT_EQ(Table()->GetCellValue(2, 3), "north");
+    EXPECT_EQ(Table()->GetCellValue(2, 5), "2 s");
+    EXPECT_TRUE(Table()->GetCellValue(2, 6).EndsWith(" Hz"));
+    EXPECT_TRUE(Table()->GetCellValue(2, 9).empty());
+    EXPECT_TRUE(Table()->IsEditable() == false);
+    // Rows and columns are sized to their contents, as the table itself would size them.
+    std::vector<int> heights;
+    std::vector<int> widths;
+    for (int row = 0; row < Table()->GetNumberRows(); ++row)
+        heights.push_back(Table()->GetRowSize(row));
+    for (int column = 0; column < Table()->GetNumberCols(); ++column)
+        widths.push_back(Table()->GetColSize(column));
+    Table()->AutoSizeRows(false);
+    Table()->AutoSizeColumns(false);
+    for (int row = 0; row < Table()->GetNumberRows(); ++row)
+        EXPECT_EQ(Table()->GetRowSize(row), heights[row]) << row;
+    for (int column = 0; column < Table()->GetNumberCols(); ++column)
+        EXPECT_EQ(Table()->GetColSize(column), widths[column]) << column;
+
+    EXPECT_EQ(m_CtrlCanvas, VIEW_BROWSER);
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_GT(canvas->GetPosition().y, Table()->GetParent()->GetClientSize().GetHeight());
+    EXPECT_TRUE(m_ASt_Name.empty());
+    for (int tool : {1019, 1024, 1025})
+        EXPECT_TRUE(ToolEnabled(tool)) << tool;
+    for (int tool : {1020, 1021, 1022, 1023, 1026, 1027, 1028})
+        EXPECT_FALSE(ToolEnabled(tool)) << tool;
+    EXPECT_EQ(static_cast<wxButton*>(ControlById(1069))->GetLabel(), "Show all");
+    EXPECT_EQ(static_cast<wxComboBox*>(ControlById(1074))->GetValue(), "January");
+
+    wxString text;
+    EXPECT_EQ(Frame().GetGridSummaryValues(1, 1, text), 4);
+    EXPECT_EQ(text, "0001.SIS");
+    EXPECT_EQ(Frame().GetGridSummaryValues(9, 1, text), 4);
+    EXPECT_EQ(text, "");
+
+    // Leaving hides the panel; entering again rescans the folder.
+    Press(GUIFrame::ID_BUTTON_BROWSER_EXIT);
+    EXPECT_FALSE(Table()->GetParent()->IsShown());
+    fs::remove(folder_.File("B.sis"));
+    Enter();
+    EXPECT_EQ(Files().size(), 3u);
+}
+
+TEST_F(Browser, FiltersRemoveRowsAndEachClickStartsFromTheFolder)
+{
+    Enter();
+    auto* month = static_cast<wxCheckBox*>(ControlById(1073));
+    auto* note1 = static_cast<wxCheckBox*>(ControlById(1075));
+    auto* serial = static_cast<wxCheckBox*>(ControlById(1079));
+    month->SetValue(true);
+    static_cast<wxComboBox*>(ControlById(1074))->SetValue("May");
+    Press(GUIFrame::ID_BUTTON_APPLY_FILTER);
+    EXPECT_EQ(Files(), (std::vector<wxString>{"report.sis", "B.sis"}));
+    Press(GUIFrame::ID_BUTTON_APPLY_FILTER);
+    EXPECT_EQ(Files(), (std::vector<wxString>{"report.sis", "B.sis"}));
+
+    month->SetValue(false);
+    note1->SetValue(true);
+    static_cast<wxTextCtrl*>(ControlById(1076))->SetValue("no");
+    Press(GUIFrame::ID_BUTTON_APPLY_FILTER);
+    EXPECT_EQ(Files(), (std::vector<wxString>{"B.sis"}));
+    static_cast<wxTextCtrl*>(ControlById(1076))->SetValue("");
+    Press(GUIFrame::ID_BUTTON_APPLY_FILTER);
+    EXPECT_EQ(Files().size(), 4u);
+
+    note1->SetValue(false);
+    serial->SetValue(true);
+    static_cast<wxTextCtrl*>(ControlById(1080))->SetValue("12");
+    Press(GUIFrame::ID_BUTTON_APPLY_FILTER);
+    EXPECT_EQ(Files(), (std::vector<wxString>{"0001.SIS", "B.sis"}));
+    serial->SetValue(false);
+
+    // A calendar day keeps that day's rows and ignores the filter fields.
+    month->SetValue(true);
+    auto* calendar = dynamic_cast<wxCalendarCtrl*>(Table()->GetParent()->FindWindowByName("CalendarCtrl"));
+    ASSERT_NE(calendar, nullptr);
+    calendar->SetDate(wxDateTime(3, wxDateTime::Feb, 2012));
+    wxCalendarEvent day(calendar, calendar->GetDate(), wxEVT_CALENDAR_DOUBLECLICKED);
+    calendar->GetEventHandler()->ProcessEvent(day);
+    EXPECT_EQ(Files(), (std::vector<wxString>{"0001.SIS"}));
+    month->SetValue(false);
+}
+
+TEST_F(Browser, QuickWaveformOfShortEventRecordsOnly)
+{
+    Enter();
+    ClickTable(wxEVT_GRID_LABEL_LEFT_CLICK, 2, -1);   // B.sis, 2 s
+    EXPECT_EQ(m_CtrlCanvas, VIEW_BROWSER_WAVEFORM);
+    EXPECT_EQ(m_FileName, "B.sis");
+    EXPECT_EQ(m_SISTime, 2);
+    EXPECT_TRUE(answers_.told.empty());
+    EXPECT_TRUE(Table()->IsInSelection(2, 1));
+
+    ClickTable(wxEVT_GRID_LABEL_LEFT_CLICK, 1, -1);   // 0001.SIS, 40 s
+    EXPECT_EQ(m_CtrlCanvas, VIEW_BROWSER);
+    ASSERT_EQ(answers_.told.size(), 1u);
+    EXPECT_EQ(answers_.told[0], "This option is not availlable\nfor Monitor/KBf records");
+    EXPECT_EQ(m_FileName, "0001.SIS");
+
+    ClickTable(wxEVT_GRID_LABEL_LEFT_CLICK, 3, -1);   // the monitor mark
+    EXPECT_EQ(answers_.told.size(), 2u);
+    EXPECT_EQ(m_CtrlCanvas, VIEW_BROWSER);
+
+    // A record that fails to load: the empty canvas, not the last waveform.
+    ClickTable(wxEVT_GRID_LABEL_LEFT_CLICK, 2, -1);
+    EXPECT_EQ(m_CtrlCanvas, VIEW_BROWSER_WAVEFORM);
+    fs::resize_file(folder_.File("report.sis"), 600);
+    ClickTable(wxEVT_GRID_LABEL_LEFT_CLICK, 0, -1);
+    EXPECT_EQ(m_CtrlCanvas, VIEW_BROWSER);
+
+    // A rescan leaves no waveform behind either.
+    ClickTable(wxEVT_GRID_LABEL_LEFT_CLICK, 2, -1);
+    EXPECT_EQ(m_CtrlCanvas, VIEW_BROWSER_WAVEFORM);
+    Press(GUIFrame::ID_BUTTON_APPLY_FILTER);
+    EXPECT_EQ(m_CtrlCanvas, VIEW_BROWSER);
+    EXPECT_EQ(Files(), (std::vector<wxString>{"0001.SIS", "B.sis", "1000M.sis"}));
+
+    // A cell click adds its row and empties the canvas; a column label does nothing.
+    ClickTable(wxEVT_GRID_LABEL_LEFT_CLICK, 0, -1);
+    ClickTable(wxEVT_GRID_CELL_LEFT_CLICK, 1, 2);
+    EXPECT_EQ(m_CtrlCanvas, VIEW_BROWSER);
+    ClickTable(wxEVT_GRID_LABEL_LEFT_CLICK, -1, 3);
+    EXPECT_EQ(m_CtrlCanvas, VIEW_BROWSER);
+}
+
+TEST_F(Browser, ShowSelectionShowsTheSelectedRecordsInTableOrder)
+{
+    Enter();
+    Press(GUIFrame::ID_BUTTON_SHOW_SELECTED);
+    ASSERT_EQ(answers_.told.size(), 1u);
+    EXPECT_EQ(answers_.told[0], "There are no selected events");
+    EXPECT_TRUE(Table()->GetParent()->IsShown());
+
+    SelectRows({2, 0});
+    Press(GUIFrame::ID_BUTTON_SHOW_SELECTED);
+    EXPECT_EQ(m_ASt_Name, wxArrayString(2, std::vector<wxString>{"report.sis", "B.sis"}.data()));
+    EXPECT_EQ(m_CtrlCanvas, VIEW_RECORD_START);
+    EXPECT_EQ(m_FileName, "report.sis");
+    EXPECT_FALSE(Table()->GetParent()->IsShown());
+    EXPECT_TRUE(ToolEnabled(GUIFrame::ID_TOOL_NEXT_FILE));
+    Choose(GUIFrame::ID_TOOL_NEXT_FILE);
+    EXPECT_EQ(m_FileName, "B.sis");
+    EXPECT_EQ(m_CtrlCanvas, VIEW_RECORD_START);
+
+    Choose(GUIFrame::ID_MENU_CLOSE);
+    Enter();
+    Press(GUIFrame::ID_BUTTON_SHOW_ALL);
+    EXPECT_EQ(m_ASt_Name.size(), 4u);
+}
+
+TEST_F(Browser, DeleteAsksFirstAndRemovesTheSelectedFiles)
+{
+    Enter();
+    SelectRows({0, 2});
+    answers_.confirm = false;
+    Press(GUIFrame::ID_BUTTON_DELETE);
+    EXPECT_EQ(Files().size(), 4u);
+    EXPECT_TRUE(fs::exists(folder_.File("B.sis")));
+    answers_.confirm = true;
+    Press(GUIFrame::ID_BUTTON_DELETE);
+    EXPECT_EQ(Files(), (std::vector<wxString>{"0001.SIS", "1000M.sis"}));
+    EXPECT_FALSE(fs::exists(folder_.File("B.sis")));
+    EXPECT_FALSE(fs::exists(folder_.File("report.sis")));
+    Table()->ClearSelection();
+    Press(GUIFrame::ID_BUTTON_DELETE);
+    EXPECT_EQ(Files().size(), 2u);
+}
+
+TEST_F(Browser, CopyAndMoveNeverReplaceAFileAndReportWhatFailed)
+{
+    TempFolder other;
+    other.Write("B.sis", Event(4321, 1, 1, "theirs"));
+    const std::string theirs = Read(other.File("B.sis"));
+    Enter();
+    answers_.folder = wxString::FromUTF8(other.Path());
+
+    SelectRows({0, 2});
+    answers_.chooseFolder = false;
+    Press(GUIFrame::ID_BUTTON_COPY);
+    EXPECT_FALSE(fs::exists(other.File("report.sis")));
+    EXPECT_TRUE(Table()->IsInSelection(0, 1));
+
+    answers_.chooseFolder = true;
+    Press(GUIFrame::ID_BUTTON_COPY);
+    EXPECT_TRUE(Read(other.File("report.sis")) == Read(folder_.File("report.sis")));
+    EXPECT_TRUE(Read(other.File("B.sis")) == theirs);
+    ASSERT_EQ(answers_.told.size(), 1u);
+    EXPECT_EQ(answers_.told[0], "Error:\nB.sis");
+    EXPECT_EQ(Files().size(), 4u);
+
+    fs::remove(other.File("report.sis"));
+    SelectRows({0, 2});
+    Press(GUIFrame::ID_BUTTON_MOVE);
+    EXPECT_EQ(Files(), (std::vector<wxString>{"0001.SIS", "B.sis", "1000M.sis"}));
+    EXPECT_TRUE(fs::exists(other.File("report.sis")));
+    EXPECT_FALSE(fs::exists(folder_.File("report.sis")));
+    EXPECT_TRUE(fs::exists(folder_.File("B.sis")));
+    EXPECT_TRUE(Read(other.File("B.sis")) == theirs);
+    EXPECT_EQ(answers_.told.size(), 2u);
+    EXPECT_TRUE(wxFileName::DirName(m_Dir).SameAs(wxFileName::DirName(folder_.Path())));
+}
+
+TEST_F(Browser, RenameOnTheFileColumnOnly)
+{
+    Enter();
+    answers_.text = "x";
+    ClickTable(wxEVT_GRID_CELL_RIGHT_CLICK, 2, 2);   // the date column
+    EXPECT_TRUE(fs::exists(folder_.File("B.sis")));
+    ClickTable(wxEVT_GRID_CELL_RIGHT_CLICK, 2, 1);
+    EXPECT_EQ(Table()->GetCellValue(2, 1), "B.x.sis");
+    EXPECT_TRUE(fs::exists(folder_.File("B.x.sis")));
+    EXPECT_FALSE(fs::exists(folder_.File("B.sis")));
+
+    answers_.giveText = false;   // Cancel
+    ClickTable(wxEVT_GRID_CELL_RIGHT_CLICK, 2, 1);
+    EXPECT_TRUE(fs::exists(folder_.File("B.x.sis")));
+    answers_.giveText = true;
+    answers_.text = "";           // OK on an empty text: the original name
+    ClickTable(wxEVT_GRID_CELL_RIGHT_CLICK, 2, 1);
+    EXPECT_EQ(Table()->GetCellValue(2, 1), "B.sis");
+    EXPECT_TRUE(fs::exists(folder_.File("B.sis")));
+
+    answers_.text = "../up";
+    ClickTable(wxEVT_GRID_CELL_RIGHT_CLICK, 2, 1);
+    EXPECT_TRUE(fs::exists(folder_.File("B.sis")));
+    EXPECT_EQ(answers_.told.size(), 1u);
+
+    folder_.Write("B.y.sis", Event(1, 1, 1, "taken"));
+    answers_.text = "y";
+    ClickTable(wxEVT_GRID_CELL_RIGHT_CLICK, 2, 1);
+    EXPECT_EQ(Table()->GetCellValue(2, 1), "B.sis");
+    EXPECT_EQ(answers_.told.size(), 2u);
+    EXPECT_TRUE(Read(folder_.File("B.y.sis")) != Read(folder_.File("B.sis")));
+}
+
+TEST_F(Browser, PrintSelectionListsThePagesAndLeavesNoRecordIndex)
+{
+    Enter();
+    Press(GUIFrame::ID_BUTTON_PRINT_SELECTION);
+    EXPECT_TRUE(answers_.told.empty());
+
+    m_Conf_PrintReports = 0x02;
+    SelectRows({0, 2});
+    Press(GUIFrame::ID_BUTTON_PRINT_SELECTION);
+    EXPECT_EQ(m_ASt_Name.size(), 2u);
+    EXPECT_EQ(m_PrinterNumPages, 4);
+    for (const PrintPageEntry& entry : m_PrinterPageCanvas)
+        EXPECT_EQ(entry.file, 0);
+    EXPECT_TRUE(answers_.told.empty());
+    EXPECT_TRUE(Table()->GetParent()->IsShown());
+}
+
+TEST_F(Browser, ExportWritesTheLoadedRecordAndReportsAFailure)
+{
+    Enter();
+    SelectRows({2});
+    Press(GUIFrame::ID_BUTTON_SHOW_SELECTED);
+    ASSERT_EQ(m_CtrlCanvas, VIEW_RECORD_START);
+    EXPECT_TRUE(MenuEnabled(GUIFrame::ID_MENU_EXPORT));
+
+    TempFolder out;
+    answers_.exportPath = wxString::FromUTF8(out.File("b"));
+    Choose(GUIFrame::ID_MENU_EXPORT);
+    const std::string csv = Read(out.File("b.csv"));
+    EXPECT_EQ(csv.substr(0, csv.find('\n')), "\"Time\",\"Channel: 1\",\"Channel: 2\",\"Channel: 3\"");
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\r'), 2001);
+    answers_.exportPath = wxString::FromUTF8(out.File("c.CSV"));
+    Choose(GUIFrame::ID_MENU_EXPORT);
+    EXPECT_TRUE(fs::exists(out.File("c.CSV.csv")));
+    EXPECT_TRUE(answers_.told.empty());
+    EXPECT_TRUE(wxFileName::DirName(wxGetCwd()).SameAs(wxFileName::DirName(folder_.Path())));
+
+    answers_.exportPath = wxString::FromUTF8(out.File("missing/d.csv"));
+    Choose(GUIFrame::ID_MENU_EXPORT);
+    ASSERT_EQ(answers_.told.size(), 1u);
+    EXPECT_TRUE(answers_.told[0].StartsWith("Error:"));
+}
+
+}  // namespace

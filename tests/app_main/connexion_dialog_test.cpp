@@ -1,0 +1,229 @@
+// The instrument address dialog: the octets shown, what OK accepts and
+// refuses, and the address it opens.
+#include "catalogue/languages.h"
+#include "dialogs/connexion_dialog.h"
+#include "recording/state/globals.h"
+#include "tests/app_main/dialog_fixture.h"
+#include "tests/app_main/program_fixture.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/textdlg.h>
+
+#include <array>
+#include <memory>
+
+using namespace app_test;
+
+namespace {
+
+using Octets = std::array<int, 4>;
+
+Octets StoredAddress()
+{
+    return {m_IP[0], m_IP[1], m_IP[2], m_IP[3]};
+}
+
+void StoreAddress(const Octets& octets)
+{
+    for (int k = 0; k < 4; ++k)
+        m_IP[k] = octets[k];
+}
+
+wxTextCtrl* Field(wxWindow& dialog, int k)
+{
+    return dynamic_cast<wxTextCtrl*>(dialog.FindWindow(1174 + k));
+}
+
+// Records the addresses the dialog opens instead of starting a browser.
+class BrowserDouble {
+public:
+    explicit BrowserDouble(bool starts = true)
+    {
+        ConnexionDialog::SetBrowserLauncher([this, starts](const wxString& address) {
+            opened.push_back(address);
+            return starts;
+        });
+    }
+    ~BrowserDouble()
+    {
+        ConnexionDialog::SetBrowserLauncher([](const wxString&) { return false; });
+    }
+    std::vector<wxString> opened;
+};
+
+class AddressGuard {
+public:
+    AddressGuard() : m_saved(StoredAddress()) {}
+    ~AddressGuard() { StoreAddress(m_saved); }
+
+private:
+    Octets m_saved;
+};
+
+}  // namespace
+
+TEST(ConnexionDialog, FieldsShowTheStoredOctetsInPlainDecimal)
+{
+    Frame();
+    AddressGuard guard;
+    StoreAddress({7, 10, 0, 300});
+    ConnexionDialog dialog(&Frame());
+    const char* const expected[] = {"7", "10", "0", "300"};
+    for (int k = 0; k < 4; ++k) {
+        wxTextCtrl* field = Field(dialog, k);
+        ASSERT_NE(field, nullptr) << "id " << 1174 + k;
+        EXPECT_EQ(field->GetValue(), expected[k]);
+        EXPECT_TRUE(field->HasFlag(wxTE_RIGHT));
+        EXPECT_EQ(field->GetSize().GetWidth(), 50);
+    }
+    // Every caption is the layout's own; OK and Cancel are the stock buttons.
+    std::vector<wxString> labels;
+    for (wxWindow* child : dialog.GetChildren())
+        if (auto* text = dynamic_cast<wxStaticText*>(child))
+            labels.push_back(text->GetLabel());
+    EXPECT_EQ(labels, (std::vector<wxString>{"I.P.", ".", ".", "."}));
+    EXPECT_NE(dynamic_cast<wxButton*>(dialog.FindWindow(wxID_OK)), nullptr);
+    EXPECT_NE(dynamic_cast<wxButton*>(dialog.FindWindow(wxID_CANCEL)), nullptr);
+}
+
+TEST(ConnexionDialog, OkReadsEachFieldByItsLeadingNumber)
+{
+    Frame();
+    struct Case {
+        std::array<const char*, 4> typed;
+        bool accepted;
+        Octets stored;
+    };
+    const Case cases[] = {
+        {{"", "", " ", "-"}, true, {0, 0, 0, 0}},
+        {{"010", "0x1F", "1.5", "12abc"}, true, {10, 0, 1, 12}},
+        {{" 7", "+8", "255", "255"}, true, {7, 8, 255, 255}},
+        {{"256", "1", "1", "1"}, false, {1, 2, 3, 4}},
+        {{"1", "1", "1", "-1"}, false, {1, 2, 3, 4}},
+        {{"1", "99999999999999", "1", "1"}, false, {1, 2, 3, 4}},
+        {{"300", "-5", "999", "1"}, false, {1, 2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        AddressGuard guard;
+        StoreAddress({1, 2, 3, 4});
+        BrowserDouble browser;
+        DialogScript script;
+        ConnexionDialog dialog(&Frame());
+        for (int k = 0; k < 4; ++k)
+            Field(dialog, k)->SetValue(c.typed[k]);
+        Press(dialog, wxID_OK);
+        const std::string context = std::string(c.typed[0]) + "|" + c.typed[1] + "|" +
+                                    c.typed[2] + "|" + c.typed[3];
+        EXPECT_EQ(StoredAddress(), c.stored) << context;
+        if (c.accepted) {
+            EXPECT_TRUE(script.Messages().empty()) << context;
+            ASSERT_EQ(browser.opened.size(), 1u) << context;
+            EXPECT_EQ(browser.opened[0], ConnexionDialog::InstrumentAddress(m_IP)) << context;
+        } else {
+            // One message however many fields are wrong; the typing stays.
+            ASSERT_EQ(script.Messages().size(), 1u) << context;
+            EXPECT_EQ(script.Messages()[0].text, "Wrong IP Address");
+            EXPECT_EQ(script.Messages()[0].caption, "Warning");
+            EXPECT_TRUE(browser.opened.empty()) << context;
+            EXPECT_EQ(Field(dialog, 0)->GetValue(), c.typed[0]) << context;
+        }
+    }
+}
+
+TEST(ConnexionDialog, ConnectCommandOpensTheFtpShareAndCloses)
+{
+    Frame();
+    AddressGuard guard;
+    StoreAddress({192, 168, 0, 100});
+    BrowserDouble browser;
+    DialogScript script;
+    wxString title;
+    bool centred = false;
+    script.Then([&](wxDialog& dialog) {
+        title = dialog.GetTitle();
+        const wxRect frame = Frame().GetScreenRect();
+        const wxPoint middle = dialog.GetScreenRect().GetPosition() + dialog.GetSize() / 2;
+        centred = std::abs(middle.x - (frame.x + frame.width / 2)) <= 2;
+        EXPECT_TRUE(dialog.GetIcon().IsOk());
+        Field(dialog, 3)->SetValue("7");
+        Press(dialog, wxID_OK);
+        EXPECT_FALSE(dialog.IsModal()) << "OK closes the dialog";
+    });
+    Choose(1009);
+    EXPECT_EQ(script.ActionsRun(), 1);
+    EXPECT_EQ(title, "Connect");
+    EXPECT_TRUE(centred);
+    EXPECT_EQ(StoredAddress(), (Octets{192, 168, 0, 7}));
+    EXPECT_EQ(browser.opened, std::vector<wxString>{"ftp://192.168.0.7"});
+}
+
+TEST(ConnexionDialog, CancelAfterARefusalKeepsTheOldAddress)
+{
+    Frame();
+    AddressGuard guard;
+    StoreAddress({10, 0, 0, 1});
+    BrowserDouble browser;
+    DialogScript script;
+    script.Then([&](wxDialog& dialog) {
+        Field(dialog, 0)->SetValue("256");
+        Press(dialog, wxID_OK);
+        EXPECT_TRUE(dialog.IsModal()) << "a refusal keeps the dialog open";
+        Press(dialog, wxID_CANCEL);
+        EXPECT_FALSE(dialog.IsModal());
+    });
+    Choose(1009);
+    EXPECT_EQ(script.Messages().size(), 1u);
+    EXPECT_EQ(StoredAddress(), (Octets{10, 0, 0, 1}));
+    EXPECT_TRUE(browser.opened.empty());
+}
+
+TEST(ConnexionDialog, WithoutABrowserTheAddressIsOfferedToCopy)
+{
+    Frame();
+    AddressGuard guard;
+    StoreAddress({10, 0, 0, 1});
+    BrowserDouble browser(false);
+    DialogScript script;
+    wxString offered;
+    script.Then([&](wxDialog& dialog) {
+        Press(dialog, wxID_OK);
+        EXPECT_FALSE(dialog.IsModal());
+    });
+    script.Then([&](wxDialog& fallback) {
+        auto* entry = dynamic_cast<wxTextEntryDialog*>(&fallback);
+        ASSERT_NE(entry, nullptr);
+        offered = entry->GetValue();
+        Press(fallback, wxID_OK);
+    });
+    Choose(1009);
+    EXPECT_EQ(script.ActionsRun(), 2);
+    EXPECT_EQ(offered, "ftp://10.0.0.1");
+    EXPECT_EQ(StoredAddress(), (Octets{10, 0, 0, 1}));
+}
+
+TEST(ConnexionDialog, TitleAndMessageFollowTheLanguage)
+{
+    Frame();
+    EnglishAfterwards english;
+    for (int language = 0; language < LANG_COUNT; ++language) {
+        m_Conf_Lang = language;
+        Languages().ChangeLanguage(language);
+        AddressGuard guard;
+        BrowserDouble browser;
+        DialogScript script;
+        wxString title;
+        script.Then([&](wxDialog& dialog) {
+            title = dialog.GetTitle();
+            Field(dialog, 1)->SetValue("-3");
+            Press(dialog, wxID_OK);
+        });
+        Choose(1009);
+        EXPECT_EQ(title, Languages().GetString(58)) << "language " << language;
+        ASSERT_EQ(script.Messages().size(), 1u);
+        EXPECT_EQ(script.Messages()[0].text, Languages().GetString(121)) << "language " << language;
+        EXPECT_EQ(script.Messages()[0].caption, Languages().GetString(12));
+    }
+}

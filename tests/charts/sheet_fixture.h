@@ -1,0 +1,142 @@
+// What the sheet tests share: records made by the test writer and loaded in
+// full, the settings the sheets read set to known values, everything put
+// back afterwards, and the drawn sheet read back from a vector record or
+// looked at on a page bitmap.
+#pragma once
+
+#include "catalogue/languages.h"
+#include "charts/graphs_functions.h"
+#include "recording/state/globals.h"
+#include "tests/charts/kit_fixture.h"
+#include "tests/recording/reader_fixture.h"
+#include "tests/recording/saved_globals.h"
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sheet_test {
+
+using DrawSheet = std::function<void(GraphsFunctions&, wxDC&)>;
+
+class SheetTest : public reader_test::ReaderTest {
+protected:
+    void SetUp() override
+    {
+        ReaderTest::SetUp();
+        saved_.KeepAll(m_Conf_Font, m_Conf_FontScScreen, m_Conf_FontScPrinter, m_TxtHeight,
+                       m_TxtBold, m_TxtItalic, m_CrtlPrinter, m_Conf_CompanyBmp, m_Conf_Company1,
+                       m_Conf_Company2, m_Conf_FreqRange, m_Conf_LinFreqAxis, m_LastSerialNum,
+                       m_Conf_Lang, m_Conf_DateFormat, m_Conf_Criteria, m_Conf_TypeFreq,
+                       m_Conf_ShowRec, m_Conf_ShowMath, m_Conf_Show_VSum, m_PrinterActPage,
+                       m_PrinterNumPages, m_CtrlCanvas, m_FFTWindow, m_StartFFT, m_Scale);
+        saved_.KeepAll(m_IsChShow, m_FFTFqSp, m_FFTEnSp, m_FFT_Real, m_FFT_Imag, m_PrinterPageCanvas,
+                       m_MATHTransType, m_MATHNumDecimals, m_MATHPeak);
+        for (int i = 0; i < kColourCount; ++i)
+            saved_.Keep(m_Conf_Colors[i]);
+
+        UseKnownFontAndColours();
+        m_CrtlPrinter = true;
+        m_Conf_Company1 = "Blasting Works";
+        m_Conf_Company2 = "Quarry Road 1";
+        m_Conf_DateFormat = DATE_DD_MM_YY;
+        m_Conf_Criteria = CRIT_UNE_22381;
+        m_Conf_TypeFreq = FREQ_ZERO_CROSSING;
+        m_Conf_FreqRange = FFT_RANGE_256;
+        m_Conf_LinFreqAxis = true;
+        m_Conf_ShowRec = m_Conf_ShowMath = true;
+        m_Conf_Show_VSum = true;
+        Languages().ChangeLanguage(LANG_ENGLISH);
+    }
+
+    // Every text of the sheet, in drawing order.
+    static std::vector<std::string> Texts(const DrawSheet& draw)
+    {
+        SvgRecord svg;
+        GraphsFunctions graphs;
+        draw(graphs, svg.dc());
+        std::vector<std::string> texts;
+        for (const SvgItem& item : svg.Texts())
+            texts.push_back(Unescaped(item.text));
+        return texts;
+    }
+
+    static std::string Unescaped(std::string text)
+    {
+        const std::pair<const char*, const char*> entities[] = {
+            {"&gt;", ">"}, {"&lt;", "<"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+        for (const auto& [entity, character] : entities)
+            for (std::size_t at; (at = text.find(entity)) != std::string::npos;)
+                text.replace(at, std::strlen(entity), character);
+        return text;
+    }
+
+    static bool Has(const std::vector<std::string>& texts, const std::string& text)
+    {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    static bool HasPart(const std::vector<std::string>& texts, const std::string& part)
+    {
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
+            return t.find(part) != std::string::npos;
+        });
+    }
+
+    // The sheet on a page bitmap, one pixel per page unit.
+    static wxImage Page(const DrawSheet& draw)
+    {
+        wxBitmap bitmap(kPageWidth, kPageHeight, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            GraphsFunctions graphs;
+            draw(graphs, dc);
+            dc.SelectObject(wxNullBitmap);
+        }
+        return bitmap.ConvertToImage();
+    }
+
+    // Pixels inside the rectangle drawn in the colour: an anti-aliased
+    // line is lighter than its pen but keeps its hue, so the pixel's
+    // distance from white points the way the pen's does.
+    static int PixelsOf(const wxImage& page, const wxColour& colour, int left, int top, int right,
+                        int bottom)
+    {
+        const double pen[3] = {255.0 - colour.Red(), 255.0 - colour.Green(),
+                               255.0 - colour.Blue()};
+        const double penLargest = std::max({pen[0], pen[1], pen[2]});
+        int count = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) {
+                const double d[3] = {255.0 - page.GetRed(x, y), 255.0 - page.GetGreen(x, y),
+                                     255.0 - page.GetBlue(x, y)};
+                const double largest = std::max({d[0], d[1], d[2]});
+                if (largest < 60.0)
+                    continue;
+                bool same = true;
+                for (int i = 0; i < 3; ++i)
+                    same = same && std::abs(d[i] / largest - pen[i] / penLargest) < 0.2;
+                if (same)
+                    ++count;
+            }
+        return count;
+    }
+
+    static constexpr int kPageWidth = 2100;
+    static constexpr int kPageHeight = 2970;
+
+private:
+    SavedGlobals saved_;
+};
+
+}  // namespace sheet_test
