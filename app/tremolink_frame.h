@@ -8,6 +8,7 @@
 //   tremolink_frame_services.cpp   enabling, read-outs, status bar, canvas area
 //   tremolink_frame_records.cpp    open, show, step, close, check boxes, slider
 //   tremolink_frame_commands.cpp   the commands other parts of the window carry out
+//   tremolink_frame_analysis.cpp   the analysis panel's commands
 #pragma once
 
 #include "app/gui_frame.h"
@@ -35,6 +36,8 @@ public:
 
     // Shows the loaded record as its start view on a new canvas.
     void ShowSIS();
+    // Switches the shown record to the prevention-criteria chart (view 210).
+    void ShowCriteriaView();
 
     // Asks the user for a record file: true with its folder and bare name,
     // false when nothing was chosen. The file dialog unless replaced.
@@ -92,6 +95,19 @@ private:
     void OnFrameSize(wxSizeEvent& event);
     // Keeps the folder of a record list that has just been made.
     void NoteRecordList();
+
+    // --- Analysis panel commands ------------------------------------------
+    void MoveShownWindow(int id);
+    void ShowWave();
+    void ShowFrequencyAnalysis();
+    void ChooseFFTWindow();
+    void EditNotes();
+    void Restore();
+    void RunSignalCommand(int id);
+    // The panel of a record whose derived signal is shown, the grid shown.
+    void ShowDerivedPanel();
+    // Channel bits of the panel for the record's channels 2-7.
+    PanelButtonsMask ChannelPanelBits() const;
 
     wxWindow* PanelControl(int bit) const;
     wxCheckBox* ChannelBox(int channel) const;

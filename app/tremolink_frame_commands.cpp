@@ -1,5 +1,5 @@
 // Commands of the main window that other parts of the program carry out:
-// the record browser, the analysis panel's commands, printing, export, the
+// the record browser, printing, export, the
 // dialogs and the regression panel. Until they arrive each lets its event
 // pass, as the layout does.
 #include "app/tremolink_frame.h"
@@ -9,11 +9,6 @@
 #include <wx/treebase.h>
 
 void TremolinkFrame::OnShowSummary(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void TremolinkFrame::OnButtonsManager(wxCommandEvent& event)
 {
     event.Skip();
 }

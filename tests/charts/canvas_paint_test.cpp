@@ -1,11 +1,13 @@
 #include "tests/charts/canvas_fixture.h"
 
+#include "charts/graphs_functions.h"
 #include "resources/mouse_indicator.h"
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -108,21 +110,22 @@ TEST_F(CanvasPaint, EmptyCanvasShowsThePictureCentredAtEveryScale)
 
 TEST_F(CanvasPaint, CursorLineFollowsThePointer)
 {
-    SendMouse(wxEVT_MOTION, 300);
+    // Columns clear of the view's grid lines.
+    SendMouse(wxEVT_MOTION, 333);
     wxImage shot = GrabClient();
-    EXPECT_GT(ColumnShare(shot, 300, *wxBLACK), 0.95);
-    EXPECT_LT(ColumnShare(shot, 299, *wxBLACK), 0.05);
-    EXPECT_LT(ColumnShare(shot, 600, *wxBLACK), 0.05);
+    EXPECT_GT(ColumnShare(shot, 333, *wxBLACK), 0.95);
+    EXPECT_LT(ColumnShare(shot, 332, *wxBLACK), 0.05);
+    EXPECT_LT(ColumnShare(shot, 633, *wxBLACK), 0.05);
 
-    SendMouse(wxEVT_MOTION, 600);
+    SendMouse(wxEVT_MOTION, 633);
     shot = GrabClient();
-    EXPECT_LT(ColumnShare(shot, 300, *wxBLACK), 0.05);
-    EXPECT_GT(ColumnShare(shot, 600, *wxBLACK), 0.95);
+    EXPECT_LT(ColumnShare(shot, 333, *wxBLACK), 0.05);
+    EXPECT_GT(ColumnShare(shot, 633, *wxBLACK), 0.95);
 
     // An exposure repaints the line where the pointer last was.
     view_->Refresh();
     shot = GrabClient();
-    EXPECT_GT(ColumnShare(shot, 600, *wxBLACK), 0.95);
+    EXPECT_GT(ColumnShare(shot, 633, *wxBLACK), 0.95);
 }
 
 TEST_F(CanvasPaint, MarksStayUntilReplaced)
@@ -148,7 +151,18 @@ TEST_F(CanvasPaint, TimeViewsOnlyShowTheLinesTheyWereGiven)
 {
     // Marks and cursor unset: nothing but the view.
     m_CtrlCanvas = VIEW_EVENT_TIME;
-    EXPECT_TRUE(AllOf(PaintIntoBitmap(*view_), kGrey));
+    const wxSize size = view_->GetClientSize();
+    wxBitmap alone(size.GetWidth(), size.GetHeight(), 24);
+    {
+        wxMemoryDC dc(alone);
+        dc.SetBackground(wxBrush(kGrey));
+        dc.Clear();
+        GraphsFunctions().ShowAnalisys(dc);
+    }
+    const wxImage viewAlone = alone.ConvertToImage();
+    const wxImage painted = PaintIntoBitmap(*view_);
+    EXPECT_EQ(0, std::memcmp(viewAlone.GetData(), painted.GetData(),
+                             static_cast<size_t>(size.GetWidth()) * size.GetHeight() * 3));
 
     // In a view other than the time views stored lines are not drawn.
     m_PosCursor = 300.0f;
