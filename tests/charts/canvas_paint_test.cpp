@@ -173,3 +173,48 @@ TEST_F(CanvasPaint, TimeViewsOnlyShowTheLinesTheyWereGiven)
 }
 
 }  // namespace
+
+namespace {
+
+int DifferingPixels(const wxImage& a, const wxImage& b, int skipFrom, int skipTo)
+{
+    int differing = 0;
+    for (int y = 0; y < a.GetHeight(); ++y)
+        for (int x = 0; x < a.GetWidth(); ++x)
+            if ((x < skipFrom || x > skipTo) &&
+                (a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) ||
+                 a.GetBlue(x, y) != b.GetBlue(x, y)))
+                ++differing;
+    return differing;
+}
+
+TEST_F(CanvasPaint, CursorMovesCopyTheKeptTimeView)
+{
+    for (int row = 0; row < 2000; ++row) {
+        m_Trans[row][0] = static_cast<float>((row % 200) - 100) / 20.0f;
+        m_Trans[row][1] = static_cast<float>((row % 50) - 25) / 5.0f;
+    }
+    const bool savedWave = m_IsWaveShow;
+    m_IsWaveShow = true;
+    view_->Refresh();
+    const wxImage before = GrabClient();
+
+    SendMouse(wxEVT_MOTION, 333);
+    SendMouse(wxEVT_MOTION, 433);
+    const wxImage moved = GrabClient();
+    EXPECT_GT(ColumnShare(moved, 433, *wxBLACK), 0.95);
+    // Where the line was, the view is back exactly; nothing else changed.
+    EXPECT_EQ(DifferingPixels(before, moved, 431, 435), 0);
+
+    // The strips come from the kept picture, not from the data ...
+    for (int row = 0; row < 2000; ++row)
+        m_Trans[row][0] = m_Trans[row][1] = 0.0f;
+    SendMouse(wxEVT_MOTION, 533);
+    EXPECT_EQ(DifferingPixels(before, GrabClient(), 531, 535), 0);
+    // ... until the whole canvas is repainted.
+    view_->Refresh();
+    EXPECT_GT(DifferingPixels(before, GrabClient(), 531, 535), 1000);
+    m_IsWaveShow = savedWave;
+}
+
+}  // namespace
