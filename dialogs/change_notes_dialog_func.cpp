@@ -41,7 +41,7 @@ ChangeNotesDialogFunc::ChangeNotesDialogFunc(wxWindow* parent, int id, const wxS
     addRow(ID_NOTE1_LABEL, "Note 1xxxx:", ID_NOTE1_TEXT, Note1Label, Note1Text);
     addRow(ID_NOTE2_LABEL, "Note 2xxxx:", ID_NOTE2_TEXT, Note2Label, Note2Text);
     addRow(ID_NOTE3_LABEL, "Note 3xxxx:", ID_NOTE3_TEXT, Note3Label, Note3Text);
-    main->Add(rows, 1, wxEXPAND | wxALIGN_CENTER_HORIZONTAL | wxALL, 10);
+    main->Add(rows, 1, wxEXPAND | wxALL, 10);
 
     m_staticline2 = new wxStaticLine(this, wxID_ANY);
     main->Add(m_staticline2, 0, wxEXPAND | wxALL, 5);

@@ -35,10 +35,12 @@ FilterDialog::FilterDialog(wxWindow* parent)
     FindWindow(ID_HIGH_PASS)->SetLabel(texts.GetString(kIdHighPass));
     FindWindow(ID_LOW_PASS)->SetLabel(texts.GetString(kIdLowPass));
     FindWindow(ID_BAND_PASS)->SetLabel(texts.GetString(kIdBandPass));
-    // GTK opens a radio group with its first button chosen: start with none,
-    // so that OK without a choice applies nothing.
-    for (int id : {ID_LOW_PASS, ID_HIGH_PASS, ID_BAND_PASS})
-        static_cast<wxRadioButton*>(FindWindow(id))->SetValue(false);
+    // GTK always has one button of a radio group chosen: a hidden member of
+    // the group holds the choice until the user makes one, so that OK
+    // without a choice applies nothing.
+    auto* none = new wxRadioButton(this, wxID_ANY, wxEmptyString);
+    none->Hide();
+    none->SetValue(true);
     Bind(wxEVT_CLOSE_WINDOW, &FilterDialog::OnCloseBox, this);
 }
 
@@ -59,13 +61,23 @@ void FilterDialog::OnFilterDialogOK(wxCommandEvent&)
         m_TypeFilter = FILTER_BAND_PASS;
     m_FilterFrequency = static_cast<wxSpinCtrl*>(FindWindow(ID_CUT_OFF))->GetValue();
     m_confirmed = true;
-    Close(true);
+    End(wxID_OK);
 }
 
 void FilterDialog::OnFilterDialogCancel(wxCommandEvent&)
 {
     m_TypeFilter = FILTER_NONE;
-    Close(true);
+    End(wxID_CANCEL);
+}
+
+void FilterDialog::End(int code)
+{
+    // Not through a close request: the toolkit answers one by clicking
+    // Cancel, which would undo an OK.
+    if (IsModal())
+        EndModal(code);
+    else
+        Hide();
 }
 
 void FilterDialog::OnCloseBox(wxCloseEvent& event)

@@ -16,6 +16,7 @@ protected:
 
 private:
     void OnCloseBox(wxCloseEvent& event);
+    void End(int code);
     // Set while OK closes the dialog, so that its close is not a Cancel.
     bool m_confirmed = false;
 };

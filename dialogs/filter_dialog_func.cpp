@@ -40,7 +40,10 @@ FilterDialogFunc::FilterDialogFunc(wxWindow* parent, int id, const wxString& tit
                                    const wxPoint& pos, const wxSize& size, long style)
     : wxDialog(parent, id, title, pos, size, style, "dialog")
 {
-    auto* main = NewGrid(2, 1);
+    // One column; the rows follow from the items.
+    auto* main = new wxFlexGridSizer(1, 0, 0);
+    main->SetFlexibleDirection(wxBOTH);
+    main->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
 
     const auto headingBlock = [&](wxStaticLine*& above, wxStaticText*& heading, int headingId,
                                   const char* caption, wxStaticLine*& below) {

@@ -2,18 +2,27 @@
 // writer: the view code, the enabling, the result lines, the time window and
 // what the canvas drew.
 #include "charts/my_canvas.h"
+#include "dialogs/change_notes_dialog.h"
+#include "dialogs/filter_dialog.h"
 #include "dialogs/user_message.h"
 #include "recording/functions.h"
 #include "recording/state/globals.h"
 #include "tests/app_main/program_fixture.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/grid.h>
+#include <wx/radiobut.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -319,4 +328,155 @@ TEST_F(AnalysisCommands, WeightingARecordItCannotWeightSaysSo)
     EXPECT_TRUE(StatusField(2).StartsWith("Math: DIN4150-Annex E - Zeile 1    -    "))
         << StatusField(2);
     EXPECT_TRUE(m_IsMath1Calc);
+}
+
+namespace {
+
+template <typename Dialog>
+Dialog* OpenDialog()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<Dialog*>(window))
+            return dialog;
+    return nullptr;
+}
+
+void ClickButton(wxWindow* dialog, int id)
+{
+    wxWindow* button = dialog->FindWindow(id);
+    ASSERT_NE(button, nullptr) << id;
+    wxCommandEvent click(wxEVT_COMMAND_BUTTON_CLICKED, id);
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+}
+
+// Runs `act` on the dialog of type Dialog once its modal loop runs.
+template <typename Dialog, typename Act>
+void WhenShown(Act act)
+{
+    wxTheApp->CallAfter([act] {
+        Dialog* dialog = OpenDialog<Dialog>();
+        ASSERT_NE(dialog, nullptr);
+        act(dialog);
+    });
+}
+
+wxString Label(wxWindow* dialog, int id)
+{
+    return dialog->FindWindow(id)->GetLabel();
+}
+
+}  // namespace
+
+TEST_F(AnalysisCommands, FilterDialogChoicesReachTheGlobals)
+{
+    struct Case {
+        int chosen;   // 0: none
+        int cutOff;
+        int typeBefore;
+        bool ok;
+        int type, frequency;
+    };
+    const Case cases[] = {
+        {FilterDialog::ID_LOW_PASS, 100, 0, true, 1, 100},
+        {FilterDialog::ID_BAND_PASS, 600, 0, true, 3, 512},
+        {FilterDialog::ID_HIGH_PASS, 20, 0, true, 2, 20},
+        {0, 250, 2, true, 0, 250},               // OK with no type: no filter
+        {FilterDialog::ID_LOW_PASS, 300, 2, false, 0, 77},   // Cancel
+    };
+    for (const Case& c : cases) {
+        m_TypeFilter = c.typeBefore;
+        m_FilterFrequency = 77;
+        FilterDialog dialog(&Frame());
+        EXPECT_EQ(Label(&dialog, FilterDialog::ID_FILTERS_HEADING), "FILTERS");
+        EXPECT_EQ(Label(&dialog, FilterDialog::ID_LOW_PASS), "Low-Pass");
+        EXPECT_EQ(Label(&dialog, FilterDialog::ID_CUT_OFF_HEADING), "Cut-Off frequency");
+        auto* spin = static_cast<wxSpinCtrl*>(dialog.FindWindow(FilterDialog::ID_CUT_OFF));
+        EXPECT_EQ(spin->GetValue(), 100);
+        for (int id : {FilterDialog::ID_LOW_PASS, FilterDialog::ID_HIGH_PASS, FilterDialog::ID_BAND_PASS})
+            EXPECT_FALSE(static_cast<wxRadioButton*>(dialog.FindWindow(id))->GetValue()) << id;
+        if (c.chosen != 0)
+            static_cast<wxRadioButton*>(dialog.FindWindow(c.chosen))->SetValue(true);
+        spin->SetValue(c.cutOff);
+        ClickButton(&dialog, c.ok ? wxID_OK : wxID_CANCEL);
+        EXPECT_EQ(m_TypeFilter, c.type) << c.chosen << " " << c.ok;
+        EXPECT_EQ(m_FilterFrequency, c.frequency) << c.chosen << " " << c.ok;
+    }
+
+    // The close box counts as Cancel.
+    m_TypeFilter = 2;
+    FilterDialog dialog(&Frame());
+    dialog.Show();
+    dialog.Close();
+    EXPECT_EQ(m_TypeFilter, 0);
+}
+
+TEST_F(AnalysisCommands, FilterCommandAppliesTheChosenFilterOnly)
+{
+    Open(Event3());
+    Press(1050);
+    WhenShown<FilterDialog>([](FilterDialog* dialog) {
+        static_cast<wxRadioButton*>(dialog->FindWindow(FilterDialog::ID_LOW_PASS))->SetValue(true);
+        ClickButton(dialog, wxID_OK);
+    });
+    Press(1055);
+    const wxString line = StatusField(2);
+    EXPECT_TRUE(line.StartsWith("Math: Low-Pass - Fc= 100 Hz     Math Peak:  Ch1: ")) << line;
+    EXPECT_TRUE(line.Contains(" Ch3: ")) << line;
+    EXPECT_TRUE(m_IsMath1Calc);
+    EXPECT_FALSE(m_ApplyMathScale);
+
+    // Cancelled: the earlier filter stays, with its line and enabling.
+    const std::set<int> enabled = EnabledButtons();
+    WhenShown<FilterDialog>([](FilterDialog* dialog) { ClickButton(dialog, wxID_CANCEL); });
+    Press(1055);
+    EXPECT_EQ(StatusField(2), line);
+    EXPECT_EQ(EnabledButtons(), enabled);
+    EXPECT_TRUE(m_IsMath1Calc);
+}
+
+TEST_F(AnalysisCommands, NotesDialogRewritesTheRecord)
+{
+    sistest::RecordSpec spec = Event3();
+    spec.note1 = "first";
+    spec.note2 = "second";
+    spec.notePost = "post";
+    Open(spec);
+    WhenShown<ChangeNotesDialog>([](ChangeNotesDialog* dialog) {
+        EXPECT_EQ(Label(dialog, ChangeNotesDialog::ID_NOTE1_LABEL), "Note 1");
+        EXPECT_EQ(Label(dialog, ChangeNotesDialog::ID_NOTE3_LABEL), "Note 3");
+        auto* note1 = static_cast<wxTextCtrl*>(dialog->FindWindow(ChangeNotesDialog::ID_NOTE1_TEXT));
+        EXPECT_EQ(note1->GetValue(), "first");
+        note1->ChangeValue(wxString::FromUTF8("café"));
+        ClickButton(dialog, wxID_OK);
+    });
+    Press(1052);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(m_SISNote1, wxString::FromUTF8("café") + wxString(' ', 26));
+    EXPECT_EQ(m_SISNote2, "second" + wxString(' ', 25));
+    const wxString written = m_SISNote1;
+    m_SISNote1.clear();
+    ASSERT_TRUE(Functions().LoadSIStoMEM(false));
+    EXPECT_EQ(m_SISNote1, written);
+
+    // Cancel writes nothing.
+    const std::string path = folder.File("0000002A.sis");
+    std::ifstream before(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(before)), {});
+    WhenShown<ChangeNotesDialog>([](ChangeNotesDialog* dialog) {
+        static_cast<wxTextCtrl*>(dialog->FindWindow(ChangeNotesDialog::ID_NOTE2_TEXT))->ChangeValue("x");
+        dialog->EndModal(wxID_CANCEL);
+    });
+    Press(1052);
+    std::ifstream after(path, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), {}), bytes);
+    EXPECT_EQ(m_SISNote2, "second" + wxString(' ', 25));
+
+    // A record that has gone: the message, the globals as they were.
+    std::remove(path.c_str());
+    WhenShown<ChangeNotesDialog>([](ChangeNotesDialog* dialog) { ClickButton(dialog, wxID_OK); });
+    Press(1052);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Tremolink|Notes");
+    EXPECT_EQ(m_SISNote1, written);
 }
