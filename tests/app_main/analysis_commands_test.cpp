@@ -480,3 +480,28 @@ TEST_F(AnalysisCommands, NotesDialogRewritesTheRecord)
     EXPECT_EQ(messages[0], "Tremolink|Notes");
     EXPECT_EQ(m_SISNote1, written);
 }
+
+TEST_F(AnalysisCommands, KBfCurvesOfAShortRecordShowOnlyWithTheWave)
+{
+    Open(sistest::MakeKBfShortRecord(1024, 4));
+    Press(1050);
+    const wxColour kbf = m_Conf_Colors[COLOUR_LINE4];
+    Click(AnalysisCheckBoxes()[9], false);
+    EXPECT_EQ(PixelsPerBand(RenderCanvas(), kbf, 1)[0], 0);
+    Click(AnalysisCheckBoxes()[9], true);
+    EXPECT_GT(PixelsPerBand(RenderCanvas(), kbf, 1)[0], 100);
+    Click(AnalysisCheckBoxes()[7], false);   // Wave off: no KBf(t) either
+    EXPECT_EQ(PixelsPerBand(RenderCanvas(), kbf, 1)[0], 0);
+}
+
+TEST_F(AnalysisCommands, BrowserWaveformShowsEveryChannelWhateverTheTicks)
+{
+    Open(Event3());
+    Press(1050);
+    Click(AnalysisCheckBoxes()[1], false);
+    m_CtrlCanvas = VIEW_BROWSER_WAVEFORM;
+    canvas->Refresh();
+    const std::vector<int> bands = PixelsPerBand(RenderCanvas(), m_Conf_Colors[COLOUR_LINE1], 3);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_GT(bands[k], 300) << "band " << k;
+}
