@@ -4,7 +4,7 @@
 
 void TremolinkFrame::OnButtonsManager(wxCommandEvent& event)
 {
-    if (OpenCriteriaDialog(event.GetId()))
+    if (RunAnalysisCommand(event.GetId()) || OpenCriteriaDialog(event.GetId()))
         return;
     event.Skip();
 }

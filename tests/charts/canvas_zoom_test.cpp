@@ -129,6 +129,7 @@ TEST_F(CanvasZoom, ZoomToAreaWithAMarkUnsetDoesNothing)
     m_ShowEnd = 700;
     m_PosCursorMark2 = 500.0f;
     m_LastCursor = 500.0f;
+    main_.calls.clear();   // what the paints so far asked for
     view_->OnZoomArea();
     EXPECT_EQ(m_ShowStart, 300);
     EXPECT_EQ(m_ShowEnd, 700);
@@ -139,10 +140,11 @@ TEST_F(CanvasZoom, ZoomToAreaWithAMarkUnsetDoesNothing)
 TEST_F(CanvasZoom, ZoomRemovesTheCursorLineFromTheScreen)
 {
     m_ShowEnd = 8000;
-    SendMouse(wxEVT_MOTION, 300);
-    ASSERT_GT(ColumnShare(GrabClient(), 300, *wxBLACK), 0.95);
+    // A column clear of the view's grid lines.
+    SendMouse(wxEVT_MOTION, 333);
+    ASSERT_GT(ColumnShare(GrabClient(), 333, *wxBLACK), 0.95);
     view_->OnZoomPlus();
-    EXPECT_LT(ColumnShare(GrabClient(), 300, *wxBLACK), 0.05);
+    EXPECT_LT(ColumnShare(GrabClient(), 333, *wxBLACK), 0.05);
 }
 
 }  // namespace
