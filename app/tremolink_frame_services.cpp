@@ -121,24 +121,36 @@ wxWindow* TremolinkFrame::PanelControl(int bit) const
 
 void TremolinkFrame::Enable_Buttons(int mask, bool reset)
 {
-    if (reset) {
-        for (int id = kFirstTool; id <= kLastTool; ++id)
-            m_toolBar->EnableTool(id, false);
-        for (int id = kFirstMenuItem; id <= kLastMenuItem; ++id)
-            m_menubar->Enable(id, false);
-    }
+    // Each tool and item gets its final state once: a GTK tool switched off
+    // and on again within one handler keeps its greyed picture.
+    constexpr int kTools = kLastTool - kFirstTool + 1;
+    constexpr int kMenuItems = kLastMenuItem - kFirstMenuItem + 1;
+    bool toolOn[kTools];
+    bool menuOn[kMenuItems];
+    for (int i = 0; i < kTools; ++i)
+        toolOn[i] = !reset && m_toolBar->GetToolEnabled(kFirstTool + i);
+    for (int i = 0; i < kMenuItems; ++i)
+        menuOn[i] = !reset && m_menubar->IsEnabled(kFirstMenuItem + i);
+
     for (const MenuBit& entry : kMenuOnlyBits) {
         if (IsSet(mask, entry.bit))
-            m_menubar->Enable(entry.menuItem, !m_menubar->IsEnabled(entry.menuItem));
+            menuOn[entry.menuItem - kFirstMenuItem] = !menuOn[entry.menuItem - kFirstMenuItem];
     }
     for (int bit = 0; bit < kToolBits; ++bit) {
         if (!IsSet(mask, bit))
             continue;
-        const int tool = kFirstTool + bit;
-        const bool enabled = !m_toolBar->GetToolEnabled(tool);
-        m_toolBar->EnableTool(tool, enabled);
+        toolOn[bit] = !toolOn[bit];
         if (kToolMenuItems[bit] != kNoMenuItem)
-            m_menubar->Enable(kToolMenuItems[bit], enabled);
+            menuOn[kToolMenuItems[bit] - kFirstMenuItem] = toolOn[bit];
+    }
+
+    for (int i = 0; i < kTools; ++i) {
+        if (m_toolBar->GetToolEnabled(kFirstTool + i) != toolOn[i])
+            m_toolBar->EnableTool(kFirstTool + i, toolOn[i]);
+    }
+    for (int i = 0; i < kMenuItems; ++i) {
+        if (m_menubar->IsEnabled(kFirstMenuItem + i) != menuOn[i])
+            m_menubar->Enable(kFirstMenuItem + i, menuOn[i]);
     }
     // The two tool bar controls were disabled on their own when the layout
     // made them; their own state follows their tools'.
