@@ -3,7 +3,10 @@
 #include "charts/graphs_functions.h"
 
 #include "catalogue/languages.h"
+#include "charts/kit_colours.h"
 #include "charts/my_canvas.h"
+#include "charts/time_cursor.h"
+#include "charts/zoom_window.h"
 #include "recording/decimal_text.h"
 #include "recording/functions.h"
 #include "recording/state/globals.h"
@@ -19,8 +22,6 @@
 
 namespace {
 
-constexpr int kPageWidth = 2100;
-constexpr int kPageHeight = 2970;
 constexpr int kChannelAreaTop = 350;
 constexpr int kTraceLeft = 10;
 constexpr int kResultColumnWidth = 420;
@@ -29,8 +30,6 @@ constexpr int kHeightTakenByHeader = 370;
 constexpr int kLargestChannelTextHeight = 30;
 // One row every 2 s in a monitor record.
 constexpr int kMonitorSecondsPerRow = 2;
-// The loaded window of a long-term KBf record.
-constexpr int kKBfLongWindowRows = 8192;
 
 enum TextId {
     kIdDate = 17,
@@ -54,11 +53,6 @@ enum TextId {
     kIdRecordSummary = 239,
     kIdFirstTriggerMode = 250,
 };
-
-wxColour ColourOr(const wxColour& colour, const wxColour& fallback)
-{
-    return colour.IsOk() ? colour : fallback;
-}
 
 void SetTextAttributes(bool bold, int height)
 {
@@ -114,12 +108,6 @@ bool HasTimeSpan()
 wxString MillisecondsText(float milliseconds)
 {
     return " (" + DecimalText(milliseconds, 1) + " ms)";
-}
-
-bool IsGeophone(int transducerType)
-{
-    const int code = transducerType > 99 ? transducerType - TRANS_IMPERIAL_OFFSET : transducerType;
-    return code == TRANS_GEOPHONE_8HZ || code == TRANS_GEOPHONE_4_5HZ;
 }
 
 // Rows of samples a product of two header fields asks for, kept inside an int.
@@ -315,7 +303,7 @@ void DrawTraces(GraphsFunctions& graphs, const ChannelArea& area, int* fullScale
         endRow = m_SISTime / kMonitorSecondsPerRow;
         shift = area.height / area.channels / 2;
     } else if (m_SISIsKBfLong) {
-        endRow = kKBfLongWindowRows;
+        endRow = kKBfWindowRows;
     }
     dc.SetPen(wxPen(ColourOr(m_Conf_Colors[COLOUR_LINE1], *wxBLUE), 1, wxPENSTYLE_SOLID));
     graphs.PrintWaveForm(m_Trans, kTraceLeft, kChannelAreaTop + shift, area.width, area.height, shown,
@@ -361,7 +349,7 @@ void DrawChannelColumn(GraphsFunctions& graphs, Languages& texts, Functions& fun
         if (m_SISTransAxis[i] != AXIS_AIR_WAVE)
             put(functions.GetAxisName(i), LineY(area, i, 3));
         put(TriggerLevelLine(texts, functions, i), LineY(area, i, 4));
-        if (IsGeophone(m_SISTransType[i]))
+        if (IsVelocityTransducer(m_SISTransType[i]))
             put(texts.GetString(kIdTransducerTest) + ": " +
                     texts.GetString(kIdTestFault + (m_SISGeoTest[i] ? 1 : 0)),
                 LineY(area, i, 5));

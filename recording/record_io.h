@@ -3,6 +3,7 @@
 #pragma once
 
 #include <wx/file.h>
+#include <wx/string.h>
 
 #include <cstddef>
 
@@ -10,6 +11,10 @@
 bool ReadExactly(wxFile& file, wxFileOffset offset, void* buffer, std::size_t size);
 // Up to size bytes at offset; fewer at the end of the file, 0 on an error.
 std::size_t ReadUpTo(wxFile& file, wxFileOffset offset, void* buffer, std::size_t size);
+
+// The note of at most maximum bytes at offset, up to its first zero byte;
+// bytes that are not UTF-8 read as an empty note.
+wxString Utf8Note(const unsigned char* header, std::size_t offset, std::size_t maximum);
 
 // The first sample of a channel's largest magnitude.
 struct ChannelPeak {

@@ -2,6 +2,7 @@
 #include "recording/functions.h"
 
 #include "recording/state/globals.h"
+#include "recording/transform_maths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr int kBandsShort = 256;   // bands kept by FFT_RANGE_256
-constexpr double kPi = 3.14159265358979323846;
 
 // cos and sin of 2*pi*k/kMaxSamples for k below kMaxSamples/2. Taken from
 // double precision once: a single-precision recurrence drifts far off over
@@ -32,11 +32,6 @@ const Twiddles& TwiddleTable()
 {
     static const Twiddles table;
     return table;
-}
-
-bool IsTransformLength(int n)
-{
-    return n > 0 && n <= kMaxSamples && (n & (n - 1)) == 0;
 }
 
 // Smallest power of two not below count, count in 1..kMaxSamples.
