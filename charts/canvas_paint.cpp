@@ -4,6 +4,7 @@
 
 #include "charts/graphs_functions.h"
 #include "charts/kept_view.h"
+#include "charts/kit_colours.h"
 #include "charts/time_cursor.h"
 #include "recording/state/globals.h"
 #include "resources/mouse_indicator.h"
@@ -28,12 +29,12 @@ bool IsUsableScale(float scale)
     return std::isfinite(scale) && scale > 0.0f;
 }
 
+}  // namespace
+
 wxColour ColourOr(const wxColour& colour, const wxColour& fallback)
 {
     return colour.IsOk() ? colour : fallback;
 }
-
-}  // namespace
 
 wxBEGIN_EVENT_TABLE(MyCanvas, wxScrolledWindow)
     EVT_MOTION(MyCanvas::OnMouseMove)
