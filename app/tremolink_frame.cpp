@@ -41,18 +41,22 @@ struct MenuLabels {
 
 const MenuLabels kMenuLabels[] = {
     {"MenuFile", 50,
-     {{1001, 51}, {1002, 52}, {1003, 53}, {1005, 54}, {1004, 56}, {1006, 55}, {1007, 57},
-      {1008, 34}}},
-    {"MenuTransfer", 58, {{1009, 58}}},
-    {"MenuUtil", 59, {{1010, 62}, {1016, 61}}},
-    {"MenuHelp", 63, {{1017, 64}}},
+     {{GUIFrame::ID_MENU_OPEN, 51}, {GUIFrame::ID_MENU_CLOSE, 52}, {GUIFrame::ID_MENU_SUMMARY, 53},
+      {GUIFrame::ID_MENU_EXPORT, 54}, {GUIFrame::ID_MENU_LOGGER, 56}, {GUIFrame::ID_MENU_PRINT, 55},
+      {GUIFrame::ID_MENU_PREVIEW, 57}, {GUIFrame::ID_MENU_EXIT, 34}}},
+    {"MenuTransfer", 58, {{GUIFrame::ID_MENU_DATA_TRANSFER, 58}}},
+    {"MenuUtil", 59, {{GUIFrame::ID_MENU_CONFIG, 62}, {GUIFrame::ID_MENU_REGRESSION, 61}}},
+    {"MenuHelp", 63, {{GUIFrame::ID_MENU_ABOUT, 64}}},
 };
 const char* const kCriteriaPlaceholder = "MenuCriteria";
 constexpr int kCriteriaTextId = 60;
 
 const ItemLabel kToolTips[] = {
-    {1019, 34}, {1020, 51}, {1021, 52}, {1022, 53}, {1023, 56},
-    {1024, 55}, {1025, 57}, {1026, 65}, {1027, 66}, {1028, 62},
+    {GUIFrame::ID_TOOL_EXIT, 34},    {GUIFrame::ID_TOOL_OPEN, 51},
+    {GUIFrame::ID_TOOL_CLOSE, 52},   {GUIFrame::ID_TOOL_SUMMARY, 53},
+    {GUIFrame::ID_TOOL_LOGGER, 56},  {GUIFrame::ID_TOOL_PRINT, 55},
+    {GUIFrame::ID_TOOL_PREVIEW, 57}, {GUIFrame::ID_TOOL_PREVIOUS_FILE, 65},
+    {GUIFrame::ID_TOOL_NEXT_FILE, 66}, {GUIFrame::ID_TOOL_CONFIG, 62},
 };
 
 // At start only the commands that lead out of the start state are offered.

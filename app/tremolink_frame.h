@@ -13,6 +13,7 @@
 //   screen_layout.cpp              panels and canvas area of each screen
 //   tremolink_frame_browser*.cpp   the record browser
 //   tremolink_frame_export.cpp     CSV export
+//   tremolink_frame_analysis.cpp   the analysis panel's commands
 #pragma once
 
 #include "app/browser_prompts.h"
@@ -79,6 +80,8 @@ protected:
     void OnPanelExit(wxCommandEvent& event) override;
     void OnShowSummary(wxCommandEvent& event) override;
     void OnButtonsManager(wxCommandEvent& event) override;
+    // The analysis panel's commands and the FFT window: true when id is one of them.
+    bool RunAnalysisCommand(int id);
     void OnExport(wxCommandEvent& event) override;
     void OnQuit(wxCommandEvent& event) override;
     void OnConnexionDialog(wxCommandEvent& event) override;
@@ -137,6 +140,19 @@ private:
     void OnFrameSize(wxSizeEvent& event);
     // Keeps the folder of a record list that has just been made.
     void NoteRecordList();
+
+    // --- Analysis panel commands ------------------------------------------
+    void MoveShownWindow(int id);
+    void ShowWave();
+    void ShowFrequencyAnalysis();
+    void ChooseFFTWindow();
+    void EditNotes();
+    void Restore();
+    void RunSignalCommand(int id);
+    // The panel of a record whose derived signal is shown, the grid shown.
+    void ShowDerivedPanel();
+    // Channel bits of the panel for the record's channels 2-7.
+    PanelButtonsMask ChannelPanelBits() const;
 
     wxWindow* PanelControl(int bit) const;
     wxCheckBox* ChannelBox(int channel) const;

@@ -4,7 +4,8 @@
 
 void TremolinkFrame::OnButtonsManager(wxCommandEvent& event)
 {
-    if (RunPrintOrLoggerCommand(event.GetId()) || OpenCriteriaDialog(event.GetId()))
+    const int id = event.GetId();
+    if (RunAnalysisCommand(id) || RunPrintOrLoggerCommand(id) || OpenCriteriaDialog(id))
         return;
     event.Skip();
 }

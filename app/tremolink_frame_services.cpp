@@ -19,17 +19,30 @@
 
 namespace {
 
-constexpr int kFirstTool = 1019;
-constexpr int kLastTool = 1030;
-constexpr int kFirstMenuItem = 1001;
-constexpr int kLastMenuItem = 1017;
-constexpr int kToolBits = 12;
+constexpr int kFirstTool = GUIFrame::ID_TOOL_EXIT;
+constexpr int kLastTool = GUIFrame::ID_SLIDER_FFT;
+constexpr int kFirstMenuItem = GUIFrame::ID_MENU_OPEN;
+constexpr int kLastMenuItem = GUIFrame::ID_MENU_ABOUT;
+constexpr int kToolBits = kLastTool - kFirstTool + 1;
 constexpr int kNoMenuItem = 0;
+
+// The bit of a one-bit mask.
+constexpr int BitOf(std::int64_t mask)
+{
+    int bit = 0;
+    while (mask > 1) {
+        mask >>= 1;
+        ++bit;
+    }
+    return bit;
+}
 
 // The menu item that follows each tool bit (bits 0-11).
 const int kToolMenuItems[kToolBits] = {
-    1008, 1001, 1002, 1003, 1004, 1006, 1007, kNoMenuItem, kNoMenuItem, 1010, kNoMenuItem,
-    kNoMenuItem,
+    GUIFrame::ID_MENU_EXIT,    GUIFrame::ID_MENU_OPEN,    GUIFrame::ID_MENU_CLOSE,
+    GUIFrame::ID_MENU_SUMMARY, GUIFrame::ID_MENU_LOGGER,  GUIFrame::ID_MENU_PRINT,
+    GUIFrame::ID_MENU_PREVIEW, kNoMenuItem,               kNoMenuItem,
+    GUIFrame::ID_MENU_CONFIG,  kNoMenuItem,               kNoMenuItem,
 };
 
 struct MenuBit {
@@ -38,8 +51,15 @@ struct MenuBit {
 };
 // Menu items without a tool, in the order they are inverted.
 const MenuBit kMenuOnlyBits[] = {
-    {12, 1005}, {13, 1009}, {14, 1016}, {15, 1011}, {16, 1012},
-    {17, 1013}, {18, 1014}, {20, 1015}, {19, 1017},
+    {BitOf(BTN_MENU_EXPORT), GUIFrame::ID_MENU_EXPORT},
+    {BitOf(BTN_MENU_CONNECT), GUIFrame::ID_MENU_DATA_TRANSFER},
+    {BitOf(BTN_MENU_REGRESSION), GUIFrame::ID_MENU_REGRESSION},
+    {BitOf(BTN_MENU_CRIT_DIN), GUIFrame::ID_MENU_CRITERIA_DIN},
+    {BitOf(BTN_MENU_CRIT_UNE), GUIFrame::ID_MENU_CRITERIA_UNE},
+    {BitOf(BTN_MENU_CRIT_USBM), GUIFrame::ID_MENU_CRITERIA_USBM},
+    {BitOf(BTN_MENU_CRIT_NBR), GUIFrame::ID_MENU_CRITERIA_NBR},
+    {BitOf(BTN_MENU_CRIT_SNI), GUIFrame::ID_MENU_CRITERIA_SNI},
+    {BitOf(BTN_MENU_ABOUT), GUIFrame::ID_MENU_ABOUT},
 };
 
 constexpr int kNoTip = 0;
@@ -49,17 +69,39 @@ struct PanelBit {
     bool endsEnabled;   // "on": enabled whatever it was
 };
 // Panel control bits in the order they are applied.
+namespace pb = PanelButtons;
 const PanelBit kPanelBits[] = {
-    {0, kNoTip, false},  {1, 200, false},     {2, kNoTip, false},  {3, kNoTip, true},
-    {4, 201, true},      {5, 204, true},      {6, 203, true},      {7, 202, true},
-    {8, kNoTip, false},  {9, kNoTip, false},  {10, kNoTip, false}, {11, kNoTip, false},
-    {12, kNoTip, false}, {13, kNoTip, false}, {14, kNoTip, false}, {15, kNoTip, false},
-    {16, kNoTip, false}, {33, kNoTip, false}, {17, 205, false},    {18, 206, false},
-    {19, 207, false},    {20, 208, false},    {21, kNoTip, false}, {31, kNoTip, false},
-    {22, 209, false},    {23, 210, false},    {24, 211, false},    {25, kNoTip, false},
-    {32, kNoTip, false},
+    {BitOf(pb::ZoomX1), kNoTip, false},
+    {BitOf(pb::ZoomArea), 200, false},
+    {BitOf(pb::ZoomOut), kNoTip, false},
+    {BitOf(pb::ZoomIn), kNoTip, true},
+    {BitOf(pb::GoStart), 201, true},
+    {BitOf(pb::GoEnd), 204, true},
+    {BitOf(pb::Forward), 203, true},
+    {BitOf(pb::Rewind), 202, true},
+    {BitOf(pb::Channel1), kNoTip, false},
+    {BitOf(pb::Channel1 << 1), kNoTip, false},
+    {BitOf(pb::Channel1 << 2), kNoTip, false},
+    {BitOf(pb::Channel1 << 3), kNoTip, false},
+    {BitOf(pb::Channel1 << 4), kNoTip, false},
+    {BitOf(pb::Channel1 << 5), kNoTip, false},
+    {BitOf(pb::Channel1 << 6), kNoTip, false},
+    {BitOf(pb::Wave), kNoTip, false},
+    {BitOf(pb::Math1), kNoTip, false},
+    {BitOf(pb::Math2), kNoTip, false},
+    {BitOf(pb::ShowData), 205, false},
+    {BitOf(pb::ShowWave), 206, false},
+    {BitOf(pb::ShowCriteria), 207, false},
+    {BitOf(pb::Notes), 208, false},
+    {BitOf(pb::FrequencyAnalysis), kNoTip, false},
+    {BitOf(pb::Restore), kNoTip, false},
+    {BitOf(pb::Filter), 209, false},
+    {BitOf(pb::Derivative), 210, false},
+    {BitOf(pb::Integral), 211, false},
+    {BitOf(pb::Rms), kNoTip, false},
+    {BitOf(pb::Weighting), kNoTip, false},
 };
-constexpr int kFirstDataLineBit = 27;
+constexpr int kFirstDataLineBit = BitOf(pb::DataLine1);
 constexpr int kDataLines = 4;
 constexpr int kZoomAreaTipId = 200;
 
@@ -90,55 +132,68 @@ wxCheckBox* TremolinkFrame::ChannelBox(int channel) const
 
 wxWindow* TremolinkFrame::PanelControl(int bit) const
 {
-    if (bit >= 8 && bit <= 14)
-        return ChannelBox(bit - 8);
+    const int firstChannel = BitOf(pb::Channel1);
+    if (bit >= firstChannel && bit < firstChannel + kMaxChannels)
+        return ChannelBox(bit - firstChannel);
     switch (bit) {
-    case 0: return m_buttonZoomX1;
-    case 1: return m_buttonZoomArea;
-    case 2: return m_buttonZoomOut;
-    case 3: return m_buttonZoomIn;
-    case 4: return m_buttonGoStart;
-    case 5: return m_buttonGoEnd;
-    case 6: return m_buttonForward;
-    case 7: return m_buttonRewind;
-    case 15: return m_checkWave;
-    case 16: return m_checkMath1;
-    case 17: return m_buttonShowData;
-    case 18: return m_buttonShowWave;
-    case 19: return m_buttonShowCriteria;
-    case 20: return m_buttonNotes;
-    case 21: return m_buttonFFT;
-    case 22: return m_buttonFilter;
-    case 23: return m_buttonDerivative;
-    case 24: return m_buttonIntegral;
-    case 25: return m_buttonRMS;
-    case 31: return m_buttonRestore;
-    case 32: return m_buttonWeighting;
-    case 33: return m_checkMath2;
+    case BitOf(pb::ZoomX1): return m_buttonZoomX1;
+    case BitOf(pb::ZoomArea): return m_buttonZoomArea;
+    case BitOf(pb::ZoomOut): return m_buttonZoomOut;
+    case BitOf(pb::ZoomIn): return m_buttonZoomIn;
+    case BitOf(pb::GoStart): return m_buttonGoStart;
+    case BitOf(pb::GoEnd): return m_buttonGoEnd;
+    case BitOf(pb::Forward): return m_buttonForward;
+    case BitOf(pb::Rewind): return m_buttonRewind;
+    case BitOf(pb::Wave): return m_checkWave;
+    case BitOf(pb::Math1): return m_checkMath1;
+    case BitOf(pb::ShowData): return m_buttonShowData;
+    case BitOf(pb::ShowWave): return m_buttonShowWave;
+    case BitOf(pb::ShowCriteria): return m_buttonShowCriteria;
+    case BitOf(pb::Notes): return m_buttonNotes;
+    case BitOf(pb::FrequencyAnalysis): return m_buttonFFT;
+    case BitOf(pb::Filter): return m_buttonFilter;
+    case BitOf(pb::Derivative): return m_buttonDerivative;
+    case BitOf(pb::Integral): return m_buttonIntegral;
+    case BitOf(pb::Rms): return m_buttonRMS;
+    case BitOf(pb::Restore): return m_buttonRestore;
+    case BitOf(pb::Weighting): return m_buttonWeighting;
+    case BitOf(pb::Math2): return m_checkMath2;
     default: return nullptr;
     }
 }
 
 void TremolinkFrame::Enable_Buttons(int mask, bool reset)
 {
-    if (reset) {
-        for (int id = kFirstTool; id <= kLastTool; ++id)
-            m_toolBar->EnableTool(id, false);
-        for (int id = kFirstMenuItem; id <= kLastMenuItem; ++id)
-            m_menubar->Enable(id, false);
-    }
+    // Each tool and item gets its final state once: a GTK tool switched off
+    // and on again within one handler keeps its greyed picture.
+    constexpr int kTools = kLastTool - kFirstTool + 1;
+    constexpr int kMenuItems = kLastMenuItem - kFirstMenuItem + 1;
+    bool toolOn[kTools];
+    bool menuOn[kMenuItems];
+    for (int i = 0; i < kTools; ++i)
+        toolOn[i] = !reset && m_toolBar->GetToolEnabled(kFirstTool + i);
+    for (int i = 0; i < kMenuItems; ++i)
+        menuOn[i] = !reset && m_menubar->IsEnabled(kFirstMenuItem + i);
+
     for (const MenuBit& entry : kMenuOnlyBits) {
         if (IsSet(mask, entry.bit))
-            m_menubar->Enable(entry.menuItem, !m_menubar->IsEnabled(entry.menuItem));
+            menuOn[entry.menuItem - kFirstMenuItem] = !menuOn[entry.menuItem - kFirstMenuItem];
     }
     for (int bit = 0; bit < kToolBits; ++bit) {
         if (!IsSet(mask, bit))
             continue;
-        const int tool = kFirstTool + bit;
-        const bool enabled = !m_toolBar->GetToolEnabled(tool);
-        m_toolBar->EnableTool(tool, enabled);
+        toolOn[bit] = !toolOn[bit];
         if (kToolMenuItems[bit] != kNoMenuItem)
-            m_menubar->Enable(kToolMenuItems[bit], enabled);
+            menuOn[kToolMenuItems[bit] - kFirstMenuItem] = toolOn[bit];
+    }
+
+    for (int i = 0; i < kTools; ++i) {
+        if (m_toolBar->GetToolEnabled(kFirstTool + i) != toolOn[i])
+            m_toolBar->EnableTool(kFirstTool + i, toolOn[i]);
+    }
+    for (int i = 0; i < kMenuItems; ++i) {
+        if (m_menubar->IsEnabled(kFirstMenuItem + i) != menuOn[i])
+            m_menubar->Enable(kFirstMenuItem + i, menuOn[i]);
     }
     // The two tool bar controls were disabled on their own when the layout
     // made them; their own state follows their tools'.

@@ -3,6 +3,8 @@
 #include "charts/my_canvas.h"
 
 #include "charts/graphs_functions.h"
+#include "charts/kept_view.h"
+#include "charts/kit_colours.h"
 #include "charts/time_cursor.h"
 #include "recording/state/globals.h"
 #include "resources/mouse_indicator.h"
@@ -23,12 +25,12 @@ bool IsUsableScale(float scale)
     return std::isfinite(scale) && scale > 0.0f;
 }
 
+}  // namespace
+
 wxColour ColourOr(const wxColour& colour, const wxColour& fallback)
 {
     return colour.IsOk() ? colour : fallback;
 }
-
-}  // namespace
 
 wxBEGIN_EVENT_TABLE(MyCanvas, wxScrolledWindow)
     EVT_MOTION(MyCanvas::OnMouseMove)
@@ -50,6 +52,13 @@ void MyCanvas::OnDraw(wxDC& dc)
     // Nothing can be drawn at a scale of zero (the state before the first fit).
     if (!IsUsableScale(m_Scale))
         return;
+    // The time views follow the mouse: their picture is kept, and moving a
+    // line only copies the strips it left and entered.
+    if (IsTimeView(m_CtrlCanvas)) {
+        PaintKeptView(dc);
+        DrawCursorLines(dc);
+        return;
+    }
 
     GraphsFunctions graphs;
     dc.SetUserScale(m_Scale, m_Scale);
@@ -72,13 +81,6 @@ void MyCanvas::OnDraw(wxDC& dc)
     case VIEW_CRITERIA_CALCULATOR:
         graphs.DrawSheet(m_CtrlCanvas, dc);
         break;
-    case VIEW_KBF_LONG:
-        graphs.ShowKBfLong(dc);
-        break;
-    case VIEW_MONITOR:
-    case VIEW_EVENT_TIME:
-        graphs.ShowAnalisys(dc);
-        break;
     case VIEW_CRITERIA_CHART:
         graphs.ShowPreventionCriteria(dc);
         break;
@@ -94,9 +96,6 @@ void MyCanvas::OnDraw(wxDC& dc)
     default:
         break;
     }
-
-    if (IsTimeView(m_CtrlCanvas))
-        DrawCursorLines(dc);
 }
 
 void MyCanvas::DrawEmptyCanvas(wxDC& dc)

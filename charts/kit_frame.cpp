@@ -1,6 +1,7 @@
 // The frame every printable sheet starts with: page, border and title block.
 #include "charts/graphs_functions.h"
 
+#include "charts/zoom_window.h"
 #include "recording/state/globals.h"
 
 #include <wx/dc.h>
@@ -8,8 +9,6 @@
 
 namespace {
 
-constexpr int kFramePageWidth = 2100;
-constexpr int kFramePageHeight = 2970;
 constexpr int kFrameLeft = 300, kFrameTop = 100, kFrameRight = 2000, kFrameBottom = 2900;
 constexpr int kFrameTitleBottom = 250;
 constexpr int kFrameLogoCellRight = 600, kFrameCompanyCellLeft = 1500;
@@ -36,7 +35,7 @@ void GraphsFunctions::DrawTremolinkFrame(wxString title1, wxString title2, wxDC&
         dc.SetBrush(*wxWHITE_BRUSH);
     else
         dc.SetBrush(wxBrush(m_Conf_Colors[COLOUR_BACKGROUND], wxBRUSHSTYLE_SOLID));
-    Rectangle(0, 0, kFramePageWidth, kFramePageHeight, dc);
+    Rectangle(0, 0, kPageWidth, kPageHeight, dc);
 
     dc.SetPen(wxPen(*wxBLACK, 8, wxPENSTYLE_SOLID));
     Rectangle(kFrameLeft, kFrameTop, kFrameRight, kFrameBottom, dc);

@@ -6,12 +6,19 @@
 
 #include <wx/scrolwin.h>
 
+#include <memory>
+
+struct KeptView;
+
 class MyCanvas : public wxScrolledWindow {
 public:
     MyCanvas(wxWindow* parent, const wxPoint& pos, const wxSize& size);
     ~MyCanvas() override;
 
     void OnDraw(wxDC& dc) override;
+    // A repaint of the whole canvas also forgets the kept time view; a
+    // strip (a rectangle) reuses it.
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
     void OnMouseMove(wxMouseEvent& event);
 
     void OnZoomx1();
@@ -26,6 +33,11 @@ private:
     void DrawEmptyCanvas(wxDC& dc);
     // Repaints the strip of the client area around logical x.
     void RefreshStrip(int x);
+    // Time views: copies the part to repaint from the kept picture, drawing
+    // the view into it first when it is out of date.
+    void PaintKeptView(wxDC& dc);
+
+    std::unique_ptr<KeptView> m_kept;
 
     wxDECLARE_EVENT_TABLE();
 };

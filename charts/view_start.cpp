@@ -3,8 +3,11 @@
 #include "charts/graphs_functions.h"
 
 #include "catalogue/languages.h"
+#include "charts/kit_colours.h"
 #include "charts/my_canvas.h"
 #include "charts/sheet_parts.h"
+#include "charts/time_cursor.h"
+#include "charts/zoom_window.h"
 #include "recording/decimal_text.h"
 #include "recording/functions.h"
 #include "recording/state/globals.h"
@@ -20,8 +23,6 @@
 
 namespace {
 
-constexpr int kPageWidth = 2100;
-constexpr int kPageHeight = 2970;
 constexpr int kChannelAreaTop = 350;
 constexpr int kTraceLeft = 10;
 constexpr int kResultColumnWidth = 420;
@@ -30,8 +31,6 @@ constexpr int kHeightTakenByHeader = 370;
 constexpr int kLargestChannelTextHeight = 30;
 // One row every 2 s in a monitor record.
 constexpr int kMonitorSecondsPerRow = 2;
-// The loaded window of a long-term KBf record.
-constexpr int kKBfLongWindowRows = 8192;
 
 enum TextId {
     kIdDate = 17,
@@ -55,16 +54,49 @@ enum TextId {
     kIdRecordSummary = 239,
 };
 
-wxColour ColourOr(const wxColour& colour, const wxColour& fallback)
-{
-    return colour.IsOk() ? colour : fallback;
-}
-
 void SetTextAttributes(bool bold, int height)
 {
     m_TxtBold = bold;
     m_TxtItalic = false;
     m_TxtHeight = height;
+}
+
+// Room left between a text and the next column's border or label.
+constexpr int kBorderGap = 10;
+
+int TextWidth(GraphsFunctions& graphs, const wxString& text, wxDC& dc)
+{
+    graphs.SetText(dc);
+    wxCoord width = 0;
+    wxCoord height = 0;
+    dc.GetTextExtent(text, &width, &height);
+    return width;
+}
+
+// Draws text at (x, y) in the attributes set, smaller where it would cross
+// right; returns where it ends. The attributes are left as they were.
+int PutTextWithin(GraphsFunctions& graphs, const wxString& text, int x, int y, int right, wxDC& dc)
+{
+    const int height = m_TxtHeight;
+    int width = TextWidth(graphs, text, dc);
+    if (x + width > right && width > 0) {
+        m_TxtHeight = std::max(1, static_cast<int>(std::int64_t{m_TxtHeight} * (right - x) / width));
+        width = TextWidth(graphs, text, dc);
+        while (x + width > right && m_TxtHeight > 1) {
+            --m_TxtHeight;
+            width = TextWidth(graphs, text, dc);
+        }
+    }
+    graphs.PutText(text, x, y, dc);
+    m_TxtHeight = height;
+    return x + width;
+}
+
+// A value goes to its place, or one blank (of the label's font) right of a
+// label that reaches past that place.
+int ValueX(GraphsFunctions& graphs, int labelEnd, int valueX, wxDC& dc)
+{
+    return std::max(valueX, labelEnd + TextWidth(graphs, " ", dc));
 }
 
 bool HasTimeSpan()
@@ -76,12 +108,6 @@ bool HasTimeSpan()
 wxString MillisecondsText(float milliseconds)
 {
     return " (" + DecimalText(milliseconds, 1) + " ms)";
-}
-
-bool IsGeophone(int transducerType)
-{
-    const int code = transducerType > 99 ? transducerType - TRANS_IMPERIAL_OFFSET : transducerType;
-    return code == TRANS_GEOPHONE_8HZ || code == TRANS_GEOPHONE_4_5HZ;
 }
 
 // Rows of samples a product of two header fields asks for, kept inside an int.
@@ -135,55 +161,104 @@ void DrawHeaderFrame(GraphsFunctions& graphs, wxDC& dc)
         dc.DrawBitmap(logo, 50, 16, true);
 }
 
-void DrawHeaderLabels(GraphsFunctions& graphs, Languages& texts, wxDC& dc)
+enum HeaderRow {
+    kRowModel,
+    kRowSerial,
+    kRowCalibration,
+    kRowRate,
+    kRowFile,
+    kRowDateTime,
+    kRowNote1,
+    kRowNote2,
+    kRowNote3,
+    kRowTrigger,
+    kRowRecordTime,
+    kRowPretrigger,
+    kHeaderRows
+};
+
+struct HeaderPlace {
+    int labelX;
+    int y;
+    int valueX;
+    int right;   // the next column's label or the page's edge
+};
+
+const HeaderPlace kHeaderPlaces[kHeaderRows] = {
+    {30, 130, 350, 700},    {30, 180, 350, 700},    {30, 230, 350, 700},
+    {30, 280, 350, 700},    {1600, 35, 1700, 2100}, {700, 130, 900, 1500},
+    {700, 180, 900, 1500},  {700, 230, 900, 1500},  {700, 280, 900, 1500},
+    {1500, 130, 1750, 2100}, {1500, 180, 1750, 2100}, {1500, 230, 1750, 2100},
+};
+
+wxString HeaderLabel(Languages& texts, int row)
+{
+    switch (row) {
+    case kRowModel: return texts.GetString(kIdModel) + ":";
+    case kRowSerial: return texts.GetString(kIdSerialNumber);
+    case kRowCalibration: return texts.GetString(kIdCalibrationDate) + ":";
+    case kRowRate: return texts.GetString(kIdSamplingRate) + ":";
+    case kRowFile: return texts.GetString(kIdFile) + ":";
+    case kRowDateTime: return texts.GetString(kIdDate) + " / " + texts.GetString(kIdTime) + ":";
+    case kRowNote1: return texts.GetString(kIdNote) + " 1:";
+    case kRowNote2: return texts.GetString(kIdNote) + " 2:";
+    case kRowNote3: return texts.GetString(kIdNote) + " 3:";
+    case kRowTrigger: return texts.GetString(kIdTriggerMode) + ":";
+    case kRowRecordTime: return texts.GetString(kIdRecordTime) + ":";
+    default: return texts.GetString(kIdPretrigger) + ":";
+    }
+}
+
+// Draws the labels; gives the x of each row's value.
+void DrawHeaderLabels(GraphsFunctions& graphs, Languages& texts, int* valueX, wxDC& dc)
 {
     SetTextAttributes(true, 50);
     graphs.CenterText(texts.GetString(kIdRecordSummary), 900, 45, dc);
 
     SetTextAttributes(true, 35);
-    graphs.PutText(texts.GetString(kIdModel) + ":", 30, 130, dc);
-    graphs.PutText(texts.GetString(kIdSerialNumber), 30, 180, dc);
-    graphs.PutText(texts.GetString(kIdCalibrationDate) + ":", 30, 230, dc);
-    graphs.PutText(texts.GetString(kIdSamplingRate) + ":", 30, 280, dc);
-    graphs.PutText(texts.GetString(kIdFile) + ":", 1600, 35, dc);
-    graphs.PutText(texts.GetString(kIdDate) + " / " + texts.GetString(kIdTime) + ":", 700, 130, dc);
-    graphs.PutText(texts.GetString(kIdNote) + " 1:", 700, 180, dc);
-    graphs.PutText(texts.GetString(kIdNote) + " 2:", 700, 230, dc);
-    graphs.PutText(texts.GetString(kIdNote) + " 3:", 700, 280, dc);
-    graphs.PutText(texts.GetString(kIdTriggerMode) + ":", 1500, 130, dc);
-    graphs.PutText(texts.GetString(kIdRecordTime) + ":", 1500, 180, dc);
-    graphs.PutText(texts.GetString(kIdPretrigger) + ":", 1500, 230, dc);
+    for (int row = 0; row < kHeaderRows; ++row) {
+        const HeaderPlace& place = kHeaderPlaces[row];
+        const int end = PutTextWithin(graphs, HeaderLabel(texts, row), place.labelX, place.y,
+                                      place.right - kBorderGap, dc);
+        valueX[row] = ValueX(graphs, end, place.valueX, dc);
+    }
 }
 
-void DrawHeaderValues(GraphsFunctions& graphs, Languages& texts, Functions& functions, wxDC& dc)
+void DrawHeaderValues(GraphsFunctions& graphs, Languages& texts, Functions& functions,
+                      const int* valueX, wxDC& dc)
 {
+    const auto put = [&](int row, const wxString& value, int y) {
+        PutTextWithin(graphs, value, valueX[row], y, kHeaderPlaces[row].right - kBorderGap, dc);
+    };
+    const auto putRow = [&](int row, const wxString& value) { put(row, value, kHeaderPlaces[row].y); };
+
     SetTextAttributes(false, 35);
-    graphs.PutText(SheetModelName(m_SISSerialNum, m_SISTypeEquip, false), 350, 130, dc);
-    graphs.PutText(wxString::Format("%04d", m_SISSerialNum), 350, 180, dc);
-    graphs.PutText(functions.GetFormatedDate(m_SISCalDay, m_SISCalMonth, m_SISCalYear), 350, 230, dc);
-    graphs.PutText(wxString::Format("%d sps", m_SISsps), 350, 280, dc);
-    graphs.PutText(m_FileName, 1700, 35, dc);
+    putRow(kRowModel, SheetModelName(m_SISSerialNum, m_SISTypeEquip, false));
+    putRow(kRowSerial, wxString::Format("%04d", m_SISSerialNum));
+    putRow(kRowCalibration, functions.GetFormatedDate(m_SISCalDay, m_SISCalMonth, m_SISCalYear));
+    putRow(kRowRate, wxString::Format("%d sps", m_SISsps));
+    putRow(kRowFile, m_FileName);
 
     const wxString start = functions.GetFormatedTime(m_SISHour, m_SISMin, m_SISSec);
     if (HasTimeSpan()) {
         SetTextAttributes(false, 30);
-        graphs.PutText(start + " (" + functions.GetFormatedDate(m_SISDay, m_SISMonth, m_SISYear) + ")",
-                       900, 125, dc);
-        graphs.PutText(functions.GetEndTime(m_SISHour, m_SISMin, m_SISSec, m_SISDay, m_SISMonth,
-                                            m_SISYear, m_SISTime, true),
-                       900, 150, dc);
+        put(kRowDateTime, start + " (" + functions.GetFormatedDate(m_SISDay, m_SISMonth, m_SISYear) + ")",
+            125);
+        put(kRowDateTime,
+            functions.GetEndTime(m_SISHour, m_SISMin, m_SISSec, m_SISDay, m_SISMonth, m_SISYear,
+                                 m_SISTime, true),
+            150);
         SetTextAttributes(false, 35);
     } else {
-        graphs.PutText(start, 900, 130, dc);
+        putRow(kRowDateTime, start);
     }
 
-    graphs.PutText(m_SISNote1, 900, 180, dc);
-    graphs.PutText(m_SISNote2, 900, 230, dc);
-    graphs.PutText(m_SISNotePost, 900, 280, dc);
-    graphs.PutText(SheetTriggerModeText(texts), 1750, 130, dc);
-    graphs.PutText(wxString::Format("%d s", m_SISTime), 1750, 180, dc);
-    graphs.PutText(HasTimeSpan() ? wxString("-") : wxString::Format("%d ms", m_SISPreTrg), 1750,
-                   230, dc);
+    putRow(kRowNote1, m_SISNote1);
+    putRow(kRowNote2, m_SISNote2);
+    putRow(kRowNote3, m_SISNotePost);
+    putRow(kRowTrigger, SheetTriggerModeText(texts));
+    putRow(kRowRecordTime, wxString::Format("%d s", m_SISTime));
+    putRow(kRowPretrigger, HasTimeSpan() ? wxString("-") : wxString::Format("%d ms", m_SISPreTrg));
 }
 
 void DrawTraces(GraphsFunctions& graphs, const ChannelArea& area, int* fullScales, wxDC& dc)
@@ -204,7 +279,7 @@ void DrawTraces(GraphsFunctions& graphs, const ChannelArea& area, int* fullScale
         endRow = m_SISTime / kMonitorSecondsPerRow;
         shift = area.height / area.channels / 2;
     } else if (m_SISIsKBfLong) {
-        endRow = kKBfLongWindowRows;
+        endRow = kKBfWindowRows;
     }
     dc.SetPen(wxPen(ColourOr(m_Conf_Colors[COLOUR_LINE1], *wxBLUE), 1, wxPENSTYLE_SOLID));
     graphs.PrintWaveForm(m_Trans, kTraceLeft, kChannelAreaTop + shift, area.width, area.height, shown,
@@ -235,6 +310,8 @@ void DrawChannelColumn(GraphsFunctions& graphs, Languages& texts, Functions& fun
     const int height = std::min(area.height / area.channels / 5, kLargestChannelTextHeight);
     const int titleX = area.width + 20;
     const int x = area.width + 40;
+    const int right = area.width + kTraceLeft + kResultColumnWidth - kBorderGap;
+    const auto put = [&](const wxString& text, int y) { PutTextWithin(graphs, text, x, y, right, dc); };
 
     SetTextAttributes(true, height);
     for (int i = 0; i < area.channels; ++i)
@@ -244,30 +321,29 @@ void DrawChannelColumn(GraphsFunctions& graphs, Languages& texts, Functions& fun
     const bool eventLike = !HasTimeSpan();
     SetTextAttributes(false, height);
     for (int i = 0; i < area.channels; ++i) {
-        graphs.PutText(functions.GetTransducerName(i, true), x, LineY(area, i, 2), dc);
+        put(functions.GetTransducerName(i, true), LineY(area, i, 2));
         if (m_SISTransAxis[i] != AXIS_AIR_WAVE)
-            graphs.PutText(functions.GetAxisName(i), x, LineY(area, i, 3), dc);
-        graphs.PutText(TriggerLevelLine(texts, functions, i), x, LineY(area, i, 4), dc);
-        if (IsGeophone(m_SISTransType[i]))
-            graphs.PutText(texts.GetString(kIdTransducerTest) + ": " +
-                               texts.GetString(kIdTestFault + (m_SISGeoTest[i] ? 1 : 0)),
-                           x, LineY(area, i, 5), dc);
+            put(functions.GetAxisName(i), LineY(area, i, 3));
+        put(TriggerLevelLine(texts, functions, i), LineY(area, i, 4));
+        if (IsVelocityTransducer(m_SISTransType[i]))
+            put(texts.GetString(kIdTransducerTest) + ": " +
+                    texts.GetString(kIdTestFault + (m_SISGeoTest[i] ? 1 : 0)),
+                LineY(area, i, 5));
 
         wxString peak = texts.GetString(kIdPeak) + ": " +
                         functions.GetFormatValue(m_SISPeak[i], i, true, true);
         if (eventLike)
             peak += MillisecondsText(m_SISPkTime[i]);
-        graphs.PutText(peak, x, LineY(area, i, 6), dc);
+        put(peak, LineY(area, i, 6));
 
-        graphs.PutText(texts.GetString(kIdFrequency) + ": " +
-                           wxString::Format("%3d Hz", functions.GetFrequency(i)),
-                       x, LineY(area, i, 7), dc);
+        put(texts.GetString(kIdFrequency) + ": " + wxString::Format("%3d Hz", functions.GetFrequency(i)),
+            LineY(area, i, 7));
 
         const int kbfChannel = i + 3;
         if ((m_SISIsKBfShort || m_SISIsKBfLong) && kbfChannel < kMaxChannels)
-            graphs.PutText(texts.GetString(kIdPeak) + " KBf(t): " +
-                               functions.GetFormatValue(m_SISPeak[kbfChannel], kbfChannel, true, true),
-                           x, LineY(area, i, 8), dc);
+            put(texts.GetString(kIdPeak) + " KBf(t): " +
+                    functions.GetFormatValue(m_SISPeak[kbfChannel], kbfChannel, true, true),
+                LineY(area, i, 8));
     }
 }
 
@@ -275,20 +351,29 @@ void DrawVectorSums(GraphsFunctions& graphs, Languages& texts, Functions& functi
 {
     // Both sums take the decimals, unit and over-range flag of channel 2.
     constexpr int kSumChannel = 1;
+    const struct {
+        float sum;
+        float time;
+        const char* number;
+        int y;
+    } sums[] = {{m_SISVSum1, m_SISVtime1, " 1:", 280}, {m_SISVSum2, m_SISVtime2, " 2:", 310}};
+    int valueX[2] = {1750, 1750};
     SetTextAttributes(true, 30);
-    if (m_SISVSum1 > 0)
-        graphs.PutText(texts.GetString(kIdVectorSum) + " 1:", 1500, 280, dc);
-    if (m_SISVSum2 > 0)
-        graphs.PutText(texts.GetString(kIdVectorSum) + " 2:", 1500, 310, dc);
+    for (int i = 0; i < 2; ++i) {
+        if (sums[i].sum > 0) {
+            const int end = PutTextWithin(graphs, texts.GetString(kIdVectorSum) + sums[i].number, 1500,
+                                          sums[i].y, kPageWidth - kBorderGap, dc);
+            valueX[i] = ValueX(graphs, end, valueX[i], dc);
+        }
+    }
     SetTextAttributes(false, 30);
-    if (m_SISVSum1 > 0)
-        graphs.PutText(functions.GetFormatValue(m_SISVSum1, kSumChannel, true, true) +
-                           MillisecondsText(m_SISVtime1),
-                       1750, 280, dc);
-    if (m_SISVSum2 > 0)
-        graphs.PutText(functions.GetFormatValue(m_SISVSum2, kSumChannel, true, true) +
-                           MillisecondsText(m_SISVtime2),
-                       1750, 310, dc);
+    for (int i = 0; i < 2; ++i) {
+        if (sums[i].sum > 0)
+            PutTextWithin(graphs,
+                          functions.GetFormatValue(sums[i].sum, kSumChannel, true, true) +
+                              MillisecondsText(sums[i].time),
+                          valueX[i], sums[i].y, kPageWidth - kBorderGap, dc);
+    }
 }
 
 }  // namespace
@@ -299,8 +384,9 @@ void GraphsFunctions::ShowSummaryStart(wxDC& dc)
     Functions functions;
 
     DrawHeaderFrame(*this, dc);
-    DrawHeaderLabels(*this, texts, dc);
-    DrawHeaderValues(*this, texts, functions, dc);
+    int valueX[kHeaderRows];
+    DrawHeaderLabels(*this, texts, valueX, dc);
+    DrawHeaderValues(*this, texts, functions, valueX, dc);
 
     const float scale = m_Scale > 0.0f ? m_Scale : 1.0f;
     const wxSize client = CanvasClientSize(dc);

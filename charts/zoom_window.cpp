@@ -1,12 +1,13 @@
 #include "charts/zoom_window.h"
 
+#include "recording/kbf_blocks.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 
 namespace {
 
-constexpr std::int64_t kKBfBlockSeconds = 30;
 constexpr double kSheetZoomStep = 1.5;
 
 int ClampToInt(std::int64_t value)
@@ -45,9 +46,7 @@ TimeWindow FitTimeWindow(int recordSeconds, bool kbfLong)
 {
     TimeWindow window;
     if (kbfLong) {
-        const std::int64_t blocks = (std::int64_t{recordSeconds} + kKBfBlockSeconds - 1) /
-                                    kKBfBlockSeconds;
-        window.end = ClampToInt(std::max<std::int64_t>(blocks, 0) * kKBfBlockSeconds * 1000);
+        window.end = ClampToInt(WholeRecordMs(recordSeconds));
     } else {
         window.end = RecordLengthMs(recordSeconds);
     }

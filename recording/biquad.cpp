@@ -1,10 +1,11 @@
 #include "recording/biquad.h"
 
+#include "recording/transform_maths.h"
+
 #include <cmath>
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr Biquad kPassThrough{1.0f, 0.0f, 0.0f, 0.0f, 0.0f};
 constexpr Biquad kBlock{0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
 

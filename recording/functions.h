@@ -3,6 +3,7 @@
 //
 // Members are defined across several source files by theme:
 //   record_reader.cpp, record_older_layout.cpp, kbf_window.cpp   reading
+//   notes_writer.cpp                                            the notes rewrite
 //   formatting.cpp, analysis_texts.cpp                          texts
 //   spectrum.cpp, filters.cpp, weighting.cpp, regression.cpp     analysis
 //   csv_export.cpp                                              export
@@ -28,6 +29,11 @@ public:
     void LoadKBfWave(unsigned long startMs, unsigned long endMs);
     // Where LoadKBfWave reports its progress; none by default.
     static void SetProgressReporter(ProgressReporter* reporter);
+    // Rewrites the three notes of record m_FileName in folder m_Dir and
+    // renews its check value; the sized notes then stand in m_SISNote1,
+    // m_SISNote2 and m_SISNotePost. False, record and globals untouched,
+    // when the record cannot be rewritten.
+    bool WriteSISNotes(const wxString& note1, const wxString& note2, const wxString& notePost);
 
     // --- Formatting -------------------------------------------------------
     wxString GetFormatedDate(int day, int month, int year);

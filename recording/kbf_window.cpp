@@ -2,6 +2,7 @@
 // view and the summary sheet draw. Long windows keep the peak of every span
 // of rows so that no event disappears however far the view zooms out.
 #include "recording/functions.h"
+#include "recording/kbf_blocks.h"
 
 #include "catalogue/languages.h"
 #include "recording/kbf_decimation.h"
@@ -79,12 +80,6 @@ std::uint64_t RowOfMs(unsigned long ms)
 {
     const std::uint64_t t = ms;
     return t / 1000 * cur::kKBfRowsPerSecond + t % 1000 * cur::kKBfRowsPerSecond / 1000;
-}
-
-unsigned long WholeRecordMs(int seconds)
-{
-    const unsigned long blocks = (static_cast<unsigned long>(seconds) + cur::kKBfBlockSeconds - 1) / cur::kKBfBlockSeconds;
-    return blocks * cur::kKBfBlockSeconds * 1000UL;
 }
 
 wxFileOffset RowOffset(std::uint64_t row)
@@ -182,7 +177,7 @@ bool Functions::ReadKBfWindow(const wxString& fileName, int seconds, unsigned lo
             m_Trans[j][c] = window[j][c];
     FillKBTi(table, startMs, endMs);
 
-    if (startMs == 0 && endMs == WholeRecordMs(seconds)) {
+    if (startMs == 0 && static_cast<std::int64_t>(endMs) == WholeRecordMs(seconds)) {
         for (int j = 0; j < kWindowRows; ++j)
             for (int c = 0; c < kColumns; ++c)
                 m_Math1[j][c] = m_Trans[j][c];
@@ -191,4 +186,11 @@ bool Functions::ReadKBfWindow(const wxString& fileName, int seconds, unsigned lo
                 m_KBTiAll[j][c] = m_KBTi[j][c];
     }
     return true;
+}
+
+std::int64_t WholeRecordMs(int seconds)
+{
+    const std::int64_t block = record_layout::current::kKBfBlockSeconds;
+    const std::int64_t blocks = (std::int64_t{seconds} + block - 1) / block;
+    return blocks > 0 ? blocks * block * 1000 : 0;
 }

@@ -174,3 +174,11 @@ bool ReadFloatRows(wxFile& file, wxFileOffset offset, int rows, int columns)
     }
     return true;
 }
+
+wxString Utf8Note(const unsigned char* header, std::size_t offset, std::size_t maximum)
+{
+    std::size_t length = 0;
+    while (length < maximum && header[offset + length] != 0)
+        ++length;
+    return wxString::FromUTF8(reinterpret_cast<const char*>(header + offset), length);
+}

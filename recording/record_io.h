@@ -3,6 +3,7 @@
 #pragma once
 
 #include <wx/file.h>
+#include <wx/string.h>
 
 #include <cstddef>
 
@@ -16,6 +17,10 @@ bool ReadExactlyAt(int fd, wxFileOffset offset, void* buffer, std::size_t size);
 std::size_t ReadUpToAt(int fd, wxFileOffset offset, void* buffer, std::size_t size);
 // Size of the open file in bytes, or -1.
 wxFileOffset FileLength(wxFile& file);
+
+// The note of at most maximum bytes at offset, up to its first zero byte;
+// bytes that are not UTF-8 read as an empty note.
+wxString Utf8Note(const unsigned char* header, std::size_t offset, std::size_t maximum);
 
 // The first sample of a channel's largest magnitude.
 struct ChannelPeak {

@@ -105,10 +105,6 @@ constexpr int kGroupSlots = 3;   // slots 0-2 and 3-5 form the two vector-sum gr
 constexpr int kDefaultDecimals = 2;
 }  // namespace older
 
-// Limits of the stores a record is read into.
-constexpr int kMaxRecordChannels = kMaxChannels;
-constexpr int kMaxRecordSamples = kMaxSamples;
-
 inline std::int8_t Int8At(const unsigned char* buffer, std::size_t offset)
 {
     return static_cast<std::int8_t>(buffer[offset]);

@@ -37,14 +37,6 @@ wxString ByteNote(const unsigned char* header, std::size_t offset, std::size_t m
     return note;
 }
 
-wxString Utf8Note(const unsigned char* header, std::size_t offset, std::size_t maximum)
-{
-    std::size_t length = 0;
-    while (length < maximum && header[offset + length] != 0)
-        ++length;
-    return wxString::FromUTF8(reinterpret_cast<const char*>(header + offset), length);
-}
-
 // Powers of ten of any stored decimals, without overflow on the way.
 double PowerOfTen(int exponent)
 {

@@ -26,15 +26,6 @@ constexpr std::size_t kHeaderReadSize = 1024;
 // than the store.
 constexpr float kMonitorLengthLimit = 2.0f * kMaxSamples + 2.0f;
 
-wxString NoteAt(const unsigned char* header, std::size_t offset)
-{
-    std::size_t length = 0;
-    while (length < cur::kNoteSize && header[offset + length] != 0)
-        ++length;
-    // Bytes that are not UTF-8 read as an empty note.
-    return wxString::FromUTF8(reinterpret_cast<const char*>(header + offset), length);
-}
-
 bool IsFlag(const unsigned char* header, std::size_t offset)
 {
     return header[offset] != 0;
@@ -60,9 +51,9 @@ void ReadHeaderFields(const unsigned char* h, int typeByte, RecordSnapshot* s)
     s->serialNum = layout::Int16At(h, cur::kSerial);
     s->typeEquip = typeByte;
 
-    s->note1 = NoteAt(h, cur::kNote1);
-    s->note2 = NoteAt(h, cur::kNote2);
-    s->notePost = NoteAt(h, cur::kNotePost);
+    s->note1 = Utf8Note(h, cur::kNote1, cur::kNoteSize);
+    s->note2 = Utf8Note(h, cur::kNote2, cur::kNoteSize);
+    s->notePost = Utf8Note(h, cur::kNotePost, cur::kNoteSize);
 
     const int count = s->numCh;
     for (int ch = 0; ch < count; ++ch)

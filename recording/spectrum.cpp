@@ -3,6 +3,7 @@
 
 #include "recording/fast_transform.h"
 #include "recording/state/globals.h"
+#include "recording/transform_maths.h"
 
 #include <algorithm>
 #include <cmath>

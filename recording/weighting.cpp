@@ -4,6 +4,7 @@
 #include "recording/state/recording_globals.h"
 #include "recording/state/settings_globals.h"
 #include "recording/state/types.h"
+#include "recording/transform_maths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,18 +58,13 @@ float CriterionWeight(int criterion, float f)
     }
 }
 
-bool IsPowerOfTwo(long long value)
-{
-    return value > 0 && (value & (value - 1)) == 0;
-}
-
 // The transform works on whole records of a power-of-two length only.
 int WeightableSampleCount()
 {
     if (m_SISsps <= 0 || !IsPowerOfTwo(m_SISTime))
         return 0;
     const long long samples = static_cast<long long>(m_SISsps) * m_SISTime;
-    if (!IsPowerOfTwo(samples) || samples > kMaxSamples)
+    if (!IsTransformLength(samples))
         return 0;
     return static_cast<int>(samples);
 }

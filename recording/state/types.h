@@ -14,13 +14,6 @@ constexpr int kPrintPages = 5000;
 constexpr int kLogoCount = 3;
 constexpr int kColourCount = 6;
 
-enum RecordKind : int {
-    RECORD_EVENT = 0,
-    RECORD_KBF_LONG = 1,
-    RECORD_MONITOR = 2,
-    RECORD_KBF_SHORT = 3,
-};
-
 // Type byte of a record file, read as a signed byte.
 enum EquipmentType : int {
     EQUIP_NOT_A_RECORD = 0,

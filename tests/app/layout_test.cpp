@@ -232,28 +232,28 @@ bool IsKind(wxWindow* window, Kind kind)
 {
     switch (kind) {
     case Kind::ToolBar:
-        return wxDynamicCast(window, wxToolBar) != nullptr;
+        return dynamic_cast<wxToolBar*>(window) != nullptr;
     case Kind::ComboBox:
-        return wxDynamicCast(window, wxComboBox) != nullptr;
+        return dynamic_cast<wxComboBox*>(window) != nullptr;
     case Kind::Slider:
-        return wxDynamicCast(window, wxSlider) != nullptr;
+        return dynamic_cast<wxSlider*>(window) != nullptr;
     case Kind::StatusBar:
-        return wxDynamicCast(window, wxStatusBar) != nullptr;
+        return dynamic_cast<wxStatusBar*>(window) != nullptr;
     case Kind::Panel:
-        return wxDynamicCast(window, wxPanel) != nullptr;
+        return dynamic_cast<wxPanel*>(window) != nullptr;
     case Kind::PictureButton:
-        return wxDynamicCast(window, wxBitmapButton) != nullptr;
+        return dynamic_cast<wxBitmapButton*>(window) != nullptr;
     case Kind::Button:
-        return wxDynamicCast(window, wxButton) != nullptr &&
-               wxDynamicCast(window, wxBitmapButton) == nullptr;
+        return dynamic_cast<wxButton*>(window) != nullptr &&
+               dynamic_cast<wxBitmapButton*>(window) == nullptr;
     case Kind::CheckBox:
-        return wxDynamicCast(window, wxCheckBox) != nullptr;
+        return dynamic_cast<wxCheckBox*>(window) != nullptr;
     case Kind::StaticText:
-        return wxDynamicCast(window, wxStaticText) != nullptr;
+        return dynamic_cast<wxStaticText*>(window) != nullptr;
     case Kind::Grid:
-        return wxDynamicCast(window, wxGrid) != nullptr;
+        return dynamic_cast<wxGrid*>(window) != nullptr;
     case Kind::TextCtrl:
-        return wxDynamicCast(window, wxTextCtrl) != nullptr;
+        return dynamic_cast<wxTextCtrl*>(window) != nullptr;
     default:
         return false;
     }
@@ -612,9 +612,9 @@ TEST(GuiFrameCaptions, PlaceholderAndFinalCaptionsAsBuilt)
         wxWindow* window = row.window != nullptr ? row.window : Find(&f, row.id);
         SCOPED_TRACE(row.id);
         ASSERT_NE(window, nullptr);
-        wxTextEntry* entry = wxDynamicCast(window, wxTextCtrl);
+        wxTextEntry* entry = dynamic_cast<wxTextCtrl*>(window);
         if (entry == nullptr)
-            entry = wxDynamicCast(window, wxComboBox);
+            entry = dynamic_cast<wxComboBox*>(window);
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->GetValue(), wxString(row.value));
     }
@@ -675,7 +675,7 @@ TEST(GuiFrameState, CheckBoxesStartTickedOrClearAsLaidOut)
         rows.push_back({Find(&f, id), false});
     rows.push_back({f.m_checkForceAB, false});
     for (const auto& row : rows) {
-        wxCheckBox* box = wxDynamicCast(row.first, wxCheckBox);
+        wxCheckBox* box = dynamic_cast<wxCheckBox*>(row.first);
         ASSERT_NE(box, nullptr);
         SCOPED_TRACE(box->GetLabel().utf8_str().data());
         EXPECT_EQ(box->GetValue(), row.second);
@@ -709,7 +709,7 @@ TEST(GuiFrameState, RegressionTextsExceptTheTitleUseTheSmallFont)
     ProbePtr frame = NewProbe();
     const int normalSize = frame->m_labelRegressionTitle->GetFont().GetPointSize();
     for (wxWindow* child : frame->m_panelRegression->GetChildren()) {
-        if (wxDynamicCast(child, wxStaticLine) != nullptr)
+        if (dynamic_cast<wxStaticLine*>(child) != nullptr)
             continue;
         SCOPED_TRACE(child->GetLabel().utf8_str().data());
         if (child == frame->m_labelRegressionTitle)
@@ -728,7 +728,7 @@ TEST(GuiFrameState, NoteFiltersTakeThirtyTwoCharactersAndTheSerialFieldAny)
     } rows[] = {{1076, 32}, {1078, 32}, {1080, 33}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.id);
-        wxTextCtrl* text = wxDynamicCast(Find(frame.get(), row.id), wxTextCtrl);
+        wxTextCtrl* text = dynamic_cast<wxTextCtrl*>(Find(frame.get(), row.id));
         ASSERT_NE(text, nullptr);
         text->WriteText(wxString(wxT('7'), 32));
         EXPECT_EQ(text->GetValue().length(), 32u);
@@ -998,7 +998,7 @@ TEST(GuiFramePictures, PanelButtonsShowTheirPicturesAndDisabledTwins)
     ProbePtr frame = NewProbe();
     for (const auto& row : rows) {
         SCOPED_TRACE(row.id);
-        wxBitmapButton* button = wxDynamicCast(Find(frame.get(), row.id), wxBitmapButton);
+        wxBitmapButton* button = dynamic_cast<wxBitmapButton*>(Find(frame.get(), row.id));
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->HasFlag(wxBU_AUTODRAW));
         EXPECT_EQ(button->GetName(), wxString("button"));
@@ -1015,7 +1015,7 @@ TEST(GuiFramePictures, PanelButtonsShowTheirPicturesAndDisabledTwins)
 TEST(GuiFrameSizers, PanelsFillTwoColumnsRowByRow)
 {
     ProbePtr frame = NewProbe();
-    wxFlexGridSizer* sizer = wxDynamicCast(frame->GetSizer(), wxFlexGridSizer);
+    wxFlexGridSizer* sizer = dynamic_cast<wxFlexGridSizer*>(frame->GetSizer());
     ASSERT_NE(sizer, nullptr);
     EXPECT_EQ(sizer->GetCols(), 2);
     EXPECT_EQ(sizer->GetFlexibleDirection(), wxBOTH);
@@ -1194,7 +1194,7 @@ wxWindow* SourceWindow(ProbeFrame& frame, const Connection& c)
 bool Send(wxWindow* source, int id, wxEventType type)
 {
     if (type == wxEVT_TREE_SEL_CHANGED) {
-        wxGenericDirCtrl* dirs = wxDynamicCast(source, wxGenericDirCtrl);
+        wxGenericDirCtrl* dirs = dynamic_cast<wxGenericDirCtrl*>(source);
         wxTreeCtrl* tree = dirs->GetTreeCtrl();
         wxTreeEvent event(type, tree, wxTreeItemId());
         return tree->GetEventHandler()->ProcessEvent(event);
@@ -1232,7 +1232,7 @@ TEST(GuiFrameEvents, EachConnectionReachesItsHandlerWithItsSourceId)
         ASSERT_NE(source, nullptr);
         int id = c.source == Source::Control ? source->GetId() : c.id;
         // The folder tree's selection event comes from the tree inside it.
-        if (wxGenericDirCtrl* dirs = wxDynamicCast(source, wxGenericDirCtrl))
+        if (wxGenericDirCtrl* dirs = dynamic_cast<wxGenericDirCtrl*>(source))
             id = dirs->GetTreeCtrl()->GetId();
         SCOPED_TRACE(std::string(c.handler) + " from id " + std::to_string(id));
         frame->hits.clear();

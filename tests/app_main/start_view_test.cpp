@@ -26,6 +26,7 @@ struct DrawnText {
     int x;
     int y;
     std::string text;
+    int width = 0;   // the extent the drawing context measured
 };
 
 // The start view of the loaded record on a page of this many units (the
@@ -47,10 +48,12 @@ std::vector<DrawnText> DrawStartView(int width, int height)
     const std::string svg = content.str();
     std::vector<DrawnText> texts;
     // The SVG writer itself follows LC_NUMERIC: "717,00" under a comma locale.
-    const std::regex element("<text[^>]*x=\"(-?[0-9.,]+)\"[^>]*y=\"(-?[0-9.,]+)\"[^>]*>([^<]*)</text>");
+    const std::regex element("<text[^>]*x=\"(-?[0-9.,]+)\"[^>]*y=\"(-?[0-9.,]+)\""
+                             "(?: textLength=\"([0-9]+)\")?[^>]*>([^<]*)</text>");
     for (std::sregex_iterator it(svg.begin(), svg.end(), element), end; it != end; ++it) {
+        const std::string width = (*it)[3];
         texts.push_back({static_cast<int>(std::stod((*it)[1])), static_cast<int>(std::stod((*it)[2])),
-                         (*it)[3]});
+                         (*it)[4], width.empty() ? 0 : std::stoi(width)});
     }
     return texts;
 }
@@ -287,4 +290,60 @@ TEST_F(StartView, TimesKeepTheDecimalPointUnderACommaLocale)
     }
     if (!comma)
         GTEST_SKIP() << "no locale with a decimal comma could be set up for the C library";
+}
+
+// In every language each value starts right of its label, and no line
+// crosses its column's right border: the header's columns end where the
+// next one's labels begin, the results column at W + 430 (W = 1630 here).
+TEST_F(StartView, ValuesClearTheirLabelsAndLinesStayInTheirColumnsInEveryLanguage)
+{
+    sistest::RecordSpec spec = sistest::MakeEventRecord(3, 1024, 4);
+    spec.note1 = "Bench 3";
+    spec.triggerMode = 1;
+    ASSERT_TRUE(LoadedRecord(spec).Loaded());
+    m_SISVSum1 = 5.0f;
+    m_SISVSum2 = 4.0f;
+    // Header columns by the x of their labels, with their right borders; the
+    // results column holds everything from x 1640 on below the header.
+    struct Column {
+        int labelX;
+        int valueX;
+        int right;
+    };
+    const Column columns[] = {{30, 350, 700}, {700, 900, 1500}, {1500, 1750, 2100}, {1600, 1700, 2100}};
+    const int resultsRight = 1630 + 10 + 420;
+    const int saved = m_Conf_Lang;
+    for (int language = 0; language < LANG_COUNT; ++language) {
+        Languages().ChangeLanguage(language);
+        const std::vector<DrawnText> texts = DrawStartView(2100, 2970);
+        ASSERT_FALSE(texts.empty());
+        for (const DrawnText& label : texts) {
+            EXPECT_GT(label.width, 0) << label.text;
+            const bool inHeader = label.y < 350;
+            if (!inHeader) {
+                if (label.x >= 1640) {
+                    EXPECT_LE(label.x + label.width, resultsRight)
+                        << "language " << language << ": " << label.text;
+                }
+                continue;
+            }
+            for (const Column& column : columns) {
+                if (label.x != column.labelX)
+                    continue;
+                EXPECT_LE(label.x + label.width, column.right)
+                    << "language " << language << ": " << label.text;
+                // Its value: the text on the same line, from the value's place on.
+                for (const DrawnText& value : texts) {
+                    if (std::abs(value.y - label.y) > 2 || value.x < column.valueX ||
+                        value.x >= column.right || &value == &label)
+                        continue;
+                    EXPECT_GT(value.x, label.x + label.width)
+                        << "language " << language << ": " << label.text << " / " << value.text;
+                    EXPECT_LE(value.x + value.width, column.right)
+                        << "language " << language << ": " << value.text;
+                }
+            }
+        }
+    }
+    Languages().ChangeLanguage(saved);
 }

@@ -151,6 +151,7 @@ TEST_F(CanvasMouse, AClickAtTheRecordStartDoesNothing)
     m_LastCursor = 300.0f;
     m_CursorMark2X = 300;
     main_.status[1] = "before";
+    main_.calls.clear();   // what the paints so far asked for
     SendMouse(wxEVT_LEFT_DOWN, 0);
     EXPECT_TRUE(main_.calls.empty());
     EXPECT_EQ(Text(main_.status[1]), "before");

@@ -1,11 +1,13 @@
 #include "tests/charts/canvas_fixture.h"
 
+#include "charts/graphs_functions.h"
 #include "resources/mouse_indicator.h"
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -108,21 +110,22 @@ TEST_F(CanvasPaint, EmptyCanvasShowsThePictureCentredAtEveryScale)
 
 TEST_F(CanvasPaint, CursorLineFollowsThePointer)
 {
-    SendMouse(wxEVT_MOTION, 300);
+    // Columns clear of the view's grid lines.
+    SendMouse(wxEVT_MOTION, 333);
     wxImage shot = GrabClient();
-    EXPECT_GT(ColumnShare(shot, 300, *wxBLACK), 0.95);
-    EXPECT_LT(ColumnShare(shot, 299, *wxBLACK), 0.05);
-    EXPECT_LT(ColumnShare(shot, 600, *wxBLACK), 0.05);
+    EXPECT_GT(ColumnShare(shot, 333, *wxBLACK), 0.95);
+    EXPECT_LT(ColumnShare(shot, 332, *wxBLACK), 0.05);
+    EXPECT_LT(ColumnShare(shot, 633, *wxBLACK), 0.05);
 
-    SendMouse(wxEVT_MOTION, 600);
+    SendMouse(wxEVT_MOTION, 633);
     shot = GrabClient();
-    EXPECT_LT(ColumnShare(shot, 300, *wxBLACK), 0.05);
-    EXPECT_GT(ColumnShare(shot, 600, *wxBLACK), 0.95);
+    EXPECT_LT(ColumnShare(shot, 333, *wxBLACK), 0.05);
+    EXPECT_GT(ColumnShare(shot, 633, *wxBLACK), 0.95);
 
     // An exposure repaints the line where the pointer last was.
     view_->Refresh();
     shot = GrabClient();
-    EXPECT_GT(ColumnShare(shot, 600, *wxBLACK), 0.95);
+    EXPECT_GT(ColumnShare(shot, 633, *wxBLACK), 0.95);
 }
 
 TEST_F(CanvasPaint, MarksStayUntilReplaced)
@@ -148,7 +151,18 @@ TEST_F(CanvasPaint, TimeViewsOnlyShowTheLinesTheyWereGiven)
 {
     // Marks and cursor unset: nothing but the view.
     m_CtrlCanvas = VIEW_EVENT_TIME;
-    EXPECT_TRUE(AllOf(PaintIntoBitmap(*view_), kGrey));
+    const wxSize size = view_->GetClientSize();
+    wxBitmap alone(size.GetWidth(), size.GetHeight(), 24);
+    {
+        wxMemoryDC dc(alone);
+        dc.SetBackground(wxBrush(kGrey));
+        dc.Clear();
+        GraphsFunctions().ShowAnalisys(dc);
+    }
+    const wxImage viewAlone = alone.ConvertToImage();
+    const wxImage painted = PaintIntoBitmap(*view_);
+    EXPECT_EQ(0, std::memcmp(viewAlone.GetData(), painted.GetData(),
+                             static_cast<size_t>(size.GetWidth()) * size.GetHeight() * 3));
 
     // In a view other than the time views stored lines are not drawn.
     m_PosCursor = 300.0f;
@@ -156,6 +170,51 @@ TEST_F(CanvasPaint, TimeViewsOnlyShowTheLinesTheyWereGiven)
     m_CursorMark1X = 100;
     m_CtrlCanvas = VIEW_SUMMARY_REPORT;
     EXPECT_TRUE(AllOf(PaintIntoBitmap(*view_), kGrey));
+}
+
+}  // namespace
+
+namespace {
+
+int DifferingPixels(const wxImage& a, const wxImage& b, int skipFrom, int skipTo)
+{
+    int differing = 0;
+    for (int y = 0; y < a.GetHeight(); ++y)
+        for (int x = 0; x < a.GetWidth(); ++x)
+            if ((x < skipFrom || x > skipTo) &&
+                (a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) ||
+                 a.GetBlue(x, y) != b.GetBlue(x, y)))
+                ++differing;
+    return differing;
+}
+
+TEST_F(CanvasPaint, CursorMovesCopyTheKeptTimeView)
+{
+    for (int row = 0; row < 2000; ++row) {
+        m_Trans[row][0] = static_cast<float>((row % 200) - 100) / 20.0f;
+        m_Trans[row][1] = static_cast<float>((row % 50) - 25) / 5.0f;
+    }
+    const bool savedWave = m_IsWaveShow;
+    m_IsWaveShow = true;
+    view_->Refresh();
+    const wxImage before = GrabClient();
+
+    SendMouse(wxEVT_MOTION, 333);
+    SendMouse(wxEVT_MOTION, 433);
+    const wxImage moved = GrabClient();
+    EXPECT_GT(ColumnShare(moved, 433, *wxBLACK), 0.95);
+    // Where the line was, the view is back exactly; nothing else changed.
+    EXPECT_EQ(DifferingPixels(before, moved, 431, 435), 0);
+
+    // The strips come from the kept picture, not from the data ...
+    for (int row = 0; row < 2000; ++row)
+        m_Trans[row][0] = m_Trans[row][1] = 0.0f;
+    SendMouse(wxEVT_MOTION, 533);
+    EXPECT_EQ(DifferingPixels(before, GrabClient(), 531, 535), 0);
+    // ... until the whole canvas is repainted.
+    view_->Refresh();
+    EXPECT_GT(DifferingPixels(before, GrabClient(), 531, 535), 1000);
+    m_IsWaveShow = savedWave;
 }
 
 }  // namespace

@@ -58,18 +58,21 @@ TEST_F(CanvasZoom, TimeViewsChangeTheShownWindow)
         int view;
         bool kbfLong;
         int seconds, start, end;
-        void (MyCanvas::*zoom)();
+        void (*zoom)(MyCanvas&);
         int newStart, newEnd;
     };
+    const auto x1 = [](MyCanvas& view) { view.OnZoomx1(); };
+    const auto in = [](MyCanvas& view) { view.OnZoomPlus(); };
+    const auto out = [](MyCanvas& view) { view.OnZoomMinus(); };
     const std::vector<Case> cases = {
-        {"x1 of a 10-s event record", VIEW_EVENT_TIME, false, 10, 2000, 3000, &MyCanvas::OnZoomx1, 0, 10000},
-        {"x1 of a 95-s long-term KBf record", VIEW_KBF_LONG, true, 95, 0, 5000, &MyCanvas::OnZoomx1, 0, 120000},
-        {"in from 0-8000", VIEW_EVENT_TIME, false, 10, 0, 8000, &MyCanvas::OnZoomPlus, 0, 4000},
-        {"in halves the span of a later window", VIEW_MONITOR, false, 10, 1000, 5000, &MyCanvas::OnZoomPlus, 1000, 3000},
-        {"in below 100 ms does nothing", VIEW_EVENT_TIME, false, 10, 0, 150, &MyCanvas::OnZoomPlus, 0, 150},
-        {"out from 0-4 s", VIEW_EVENT_TIME, false, 10, 0, 4000, &MyCanvas::OnZoomMinus, 0, 8000},
-        {"out limited to the record", VIEW_EVENT_TIME, false, 10, 0, 8000, &MyCanvas::OnZoomMinus, 0, 10000},
-        {"out shifted back", VIEW_EVENT_TIME, false, 10, 7000, 9000, &MyCanvas::OnZoomMinus, 6000, 10000},
+        {"x1 of a 10-s event record", VIEW_EVENT_TIME, false, 10, 2000, 3000, x1, 0, 10000},
+        {"x1 of a 95-s long-term KBf record", VIEW_KBF_LONG, true, 95, 0, 5000, x1, 0, 120000},
+        {"in from 0-8000", VIEW_EVENT_TIME, false, 10, 0, 8000, in, 0, 4000},
+        {"in halves the span of a later window", VIEW_MONITOR, false, 10, 1000, 5000, in, 1000, 3000},
+        {"in below 100 ms does nothing", VIEW_EVENT_TIME, false, 10, 0, 150, in, 0, 150},
+        {"out from 0-4 s", VIEW_EVENT_TIME, false, 10, 0, 4000, out, 0, 8000},
+        {"out limited to the record", VIEW_EVENT_TIME, false, 10, 0, 8000, out, 0, 10000},
+        {"out shifted back", VIEW_EVENT_TIME, false, 10, 7000, 9000, out, 6000, 10000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,7 +87,7 @@ TEST_F(CanvasZoom, TimeViewsChangeTheShownWindow)
         m_PosCursorMark2 = 200.0f;
         m_LastCursor = 200.0f;
 
-        (view_->*c.zoom)();
+        c.zoom(*view_);
 
         EXPECT_EQ(m_ShowStart, c.newStart);
         EXPECT_EQ(m_ShowEnd, c.newEnd);
@@ -129,6 +132,7 @@ TEST_F(CanvasZoom, ZoomToAreaWithAMarkUnsetDoesNothing)
     m_ShowEnd = 700;
     m_PosCursorMark2 = 500.0f;
     m_LastCursor = 500.0f;
+    main_.calls.clear();   // what the paints so far asked for
     view_->OnZoomArea();
     EXPECT_EQ(m_ShowStart, 300);
     EXPECT_EQ(m_ShowEnd, 700);
@@ -139,10 +143,11 @@ TEST_F(CanvasZoom, ZoomToAreaWithAMarkUnsetDoesNothing)
 TEST_F(CanvasZoom, ZoomRemovesTheCursorLineFromTheScreen)
 {
     m_ShowEnd = 8000;
-    SendMouse(wxEVT_MOTION, 300);
-    ASSERT_GT(ColumnShare(GrabClient(), 300, *wxBLACK), 0.95);
+    // A column clear of the view's grid lines.
+    SendMouse(wxEVT_MOTION, 333);
+    ASSERT_GT(ColumnShare(GrabClient(), 333, *wxBLACK), 0.95);
     view_->OnZoomPlus();
-    EXPECT_LT(ColumnShare(GrabClient(), 300, *wxBLACK), 0.05);
+    EXPECT_LT(ColumnShare(GrabClient(), 333, *wxBLACK), 0.05);
 }
 
 }  // namespace

@@ -396,8 +396,9 @@ TEST_F(SheetsTest, NumbersKeepTheDecimalPointUnderACommaLocale)
     EXPECT_TRUE(Has(texts, " 4.0  mm/s/div"));
     for (const std::string& text : texts) {
         if (text.find(" ms") != std::string::npos || text.find("/div") != std::string::npos ||
-            text.find("mm/s") != std::string::npos)
+            text.find("mm/s") != std::string::npos) {
             EXPECT_EQ(text.find(','), std::string::npos) << text;
+        }
     }
     if (!comma)
         GTEST_SKIP() << "no locale with a decimal comma could be set up for the C library";

@@ -108,6 +108,23 @@ TEST_F(ReaderTest, OlderShortNotesTakeOneCharacterPerByte)
     EXPECT_EQ(m_SISNote1, expected);
 }
 
+// A note that fills its field has no zero byte after it: it ends where the
+// next field begins, whose bytes belong to that field.
+TEST_F(ReaderTest, OlderNotesStopAtTheNextFieldWithoutAZeroByte)
+{
+    RecordSpec spec = sistest::MakeOlderLayoutRecord(1, 100, 1);
+    spec.note2 = "Blast 7";
+    const std::string fullNote1 = "ABCDEFGHIJKLMNOP";                 // bytes 6-21
+    const std::string fullPost(50, 'x');                              // bytes 97-146
+    spec.patches.push_back({6, std::vector<unsigned char>(fullNote1.begin(), fullNote1.end()), true});
+    spec.patches.push_back({97, std::vector<unsigned char>(fullPost.begin(), fullPost.end()), true});
+    WriteAndLoad(spec, "0000A110.sis", false);
+    EXPECT_EQ(m_SISNote1, wxString(fullNote1));
+    EXPECT_EQ(m_SISNote2, "Blast 7");
+    EXPECT_EQ(m_SISNotePost, wxString(fullPost));
+    EXPECT_EQ(m_SISSerialNum, spec.serialNumber);
+}
+
 TEST_F(ReaderTest, OlderTypeBytesOfTwoOrLessAreAllOlderRecords)
 {
     for (int type : {1, 2, -1, -128}) {

@@ -29,43 +29,6 @@ TEST(SharedState, SampleStoresHaveRowsOfSevenChannels)
     EXPECT_TRUE(IsTable(m_Math1, 65536, 7));
 }
 
-TEST(SharedState, PerChannelArraysHoldSevenEntries)
-{
-    static_assert(std::is_same_v<decltype(m_SISTransType), int[7]>);
-    static_assert(std::is_same_v<decltype(m_SISTransAxis), int[7]>);
-    static_assert(std::is_same_v<decltype(m_SISNumDecimals), int[7]>);
-    static_assert(std::is_same_v<decltype(m_SISOverRange), bool[7]>);
-    static_assert(std::is_same_v<decltype(m_SISPeak), float[7]>);
-    static_assert(std::is_same_v<decltype(m_SISFreqFFT75), int[7]>);
-    static_assert(std::is_same_v<decltype(m_MATHPeak), float[7]>);
-    static_assert(std::is_same_v<decltype(m_IsChShow), bool[7]>);
-    static_assert(std::is_same_v<decltype(m_SISKBfTm), float[3]>);
-    static_assert(std::is_same_v<decltype(m_Conf_Colors), wxColour[6]>);
-    static_assert(std::is_same_v<decltype(m_IP), int[4]>);
-    static_assert(std::is_same_v<decltype(m_Logo), wxBitmap[3]>);
-    static_assert(std::is_same_v<decltype(m_Ley_Calc), bool[3]>);
-    SUCCEED();
-}
-
-TEST(SharedState, ScalarTypesMatchTheirStoredForm)
-{
-    static_assert(sizeof(int) == 4 && sizeof(float) == 4 && sizeof(bool) == 1);
-    static_assert(std::is_same_v<decltype(m_SISVref), float>);
-    static_assert(std::is_same_v<decltype(m_Scale), float>);
-    static_assert(std::is_same_v<decltype(m_PosCursor), float>);
-    static_assert(std::is_same_v<decltype(m_PosCursorMark1), float>);
-    static_assert(std::is_same_v<decltype(m_ShowStart), int>);
-    static_assert(std::is_same_v<PanelButtonsMask, std::int64_t>);
-    SUCCEED();
-}
-
-TEST(SharedState, PrintTableHasFiveThousandPagesOfTwoInts)
-{
-    static_assert(std::is_same_v<decltype(m_PrinterPageCanvas), PrintPageEntry[5000]>);
-    static_assert(sizeof(PrintPageEntry) == 2 * sizeof(int));
-    SUCCEED();
-}
-
 // The numbers as the program finds them, taken while the test binary starts,
 // before any test can write them.
 struct StartValues {
@@ -127,3 +90,29 @@ TEST(SharedState, WeightingCriteriaAreDinAnnexEAndFrench)
 }
 
 }  // namespace
+
+// Shapes the compiler checks: per-channel arrays of seven entries, scalars of
+// their stored width, and the print table of 5000 two-int pages.
+static_assert(std::is_same_v<decltype(m_SISTransType), int[7]>);
+static_assert(std::is_same_v<decltype(m_SISTransAxis), int[7]>);
+static_assert(std::is_same_v<decltype(m_SISNumDecimals), int[7]>);
+static_assert(std::is_same_v<decltype(m_SISOverRange), bool[7]>);
+static_assert(std::is_same_v<decltype(m_SISPeak), float[7]>);
+static_assert(std::is_same_v<decltype(m_SISFreqFFT75), int[7]>);
+static_assert(std::is_same_v<decltype(m_MATHPeak), float[7]>);
+static_assert(std::is_same_v<decltype(m_IsChShow), bool[7]>);
+static_assert(std::is_same_v<decltype(m_SISKBfTm), float[3]>);
+static_assert(std::is_same_v<decltype(m_Conf_Colors), wxColour[6]>);
+static_assert(std::is_same_v<decltype(m_IP), int[4]>);
+static_assert(std::is_same_v<decltype(m_Logo), wxBitmap[3]>);
+static_assert(std::is_same_v<decltype(m_Ley_Calc), bool[3]>);
+static_assert(sizeof(int) == 4 && sizeof(float) == 4 && sizeof(bool) == 1);
+static_assert(std::is_same_v<decltype(m_SISVref), float>);
+static_assert(std::is_same_v<decltype(m_Scale), float>);
+static_assert(std::is_same_v<decltype(m_PosCursor), float>);
+static_assert(std::is_same_v<decltype(m_PosCursorMark1), float>);
+static_assert(std::is_same_v<decltype(m_ShowStart), int>);
+static_assert(std::is_same_v<PanelButtonsMask, std::int64_t>);
+static_assert(std::is_same_v<decltype(m_PrinterPageCanvas), PrintPageEntry[5000]>);
+static_assert(sizeof(PrintPageEntry) == 2 * sizeof(int));
+

@@ -1,0 +1,47 @@
+#include "dialogs/change_notes_dialog.h"
+
+#include "catalogue/languages.h"
+#include "dialogs/user_message.h"
+#include "recording/functions.h"
+#include "recording/state/globals.h"
+
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+constexpr int kIdNote = 19;
+constexpr int kIdNotes = 20;
+
+wxString FieldText(wxWindow* dialog, int id)
+{
+    auto* field = static_cast<wxTextCtrl*>(dialog->FindWindow(id));
+    return field != nullptr ? field->GetValue() : wxString();
+}
+
+}  // namespace
+
+ChangeNotesDialog::ChangeNotesDialog(wxWindow* parent)
+    : ChangeNotesDialogFunc(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                            wxDEFAULT_DIALOG_STYLE)
+{
+    Languages texts;
+    const wxString note = texts.GetString(kIdNote);
+    static_cast<wxStaticText*>(FindWindow(ID_NOTE1_LABEL))->SetLabel(note + " 1");
+    static_cast<wxStaticText*>(FindWindow(ID_NOTE2_LABEL))->SetLabel(note + " 2");
+    static_cast<wxStaticText*>(FindWindow(ID_NOTE3_LABEL))->SetLabel(note + " 3");
+    static_cast<wxTextCtrl*>(FindWindow(ID_NOTE1_TEXT))->ChangeValue(m_SISNote1);
+    static_cast<wxTextCtrl*>(FindWindow(ID_NOTE2_TEXT))->ChangeValue(m_SISNote2);
+    static_cast<wxTextCtrl*>(FindWindow(ID_NOTE3_TEXT))->ChangeValue(m_SISNotePost);
+}
+
+ChangeNotesDialog::~ChangeNotesDialog() = default;
+
+void ChangeNotesDialog::OnChangeNoteDialogOK(wxCommandEvent&)
+{
+    // The rewrite changes the notes globals only when the record took them.
+    if (!Functions().WriteSISNotes(FieldText(this, ID_NOTE1_TEXT), FieldText(this, ID_NOTE2_TEXT),
+                                   FieldText(this, ID_NOTE3_TEXT)))
+        ShowUserMessage(Languages().GetString(kIdNotes), "Tremolink");
+    Close(true);
+}
