@@ -3,6 +3,7 @@
 // showing and printing a selection, and the CSV export from the menu.
 #include "charts/my_canvas.h"
 #include "recording/state/globals.h"
+#include "tests/app_main/print_to_file.h"
 #include "tests/app_main/program_fixture.h"
 
 #include <gtest/gtest.h>
@@ -400,19 +401,40 @@ TEST_F(Browser, RenameOnTheFileColumnOnly)
 
 TEST_F(Browser, PrintSelectionListsThePagesAndLeavesNoRecordIndex)
 {
+    PostScriptPrinter printer;
+    printer.ps = folder_.File("job.ps");
+    printer.pdf = folder_.File("job.pdf");
+    Frame().SetPrintRunner([&printer](wxWindow* parent, wxPrintDialogData& data, wxPrintout& job) {
+        return printer(parent, data, job);
+    });
     Enter();
     Press(GUIFrame::ID_BUTTON_PRINT_SELECTION);
     EXPECT_TRUE(answers_.told.empty());
+    EXPECT_EQ(printer.runs, 0);
 
     m_Conf_PrintReports = 0x02;
     SelectRows({0, 2});
     Press(GUIFrame::ID_BUTTON_PRINT_SELECTION);
     EXPECT_EQ(m_ASt_Name.size(), 2u);
     EXPECT_EQ(m_PrinterNumPages, 4);
+    // Each record's first page names it; the job printed both records.
+    EXPECT_EQ(printer.recordIndexes, (std::vector<int>{0, 0, 1, 0}));
+    EXPECT_EQ(PdfPageCount(printer.pdf), 4);
+    EXPECT_NE(PdfPageText(printer.pdf, 2).find(Files()[0].ToStdString()), std::string::npos);
+    EXPECT_NE(PdfPageText(printer.pdf, 3).find(Files()[2].ToStdString()), std::string::npos);
     for (const PrintPageEntry& entry : m_PrinterPageCanvas)
         EXPECT_EQ(entry.file, 0);
     EXPECT_TRUE(answers_.told.empty());
     EXPECT_TRUE(Table()->GetParent()->IsShown());
+    EXPECT_EQ(m_CtrlCanvas, VIEW_BROWSER);
+
+    // Printing while the browser is shown prints its table as the summary report.
+    Choose(GUIFrame::ID_MENU_PRINT);
+    EXPECT_EQ(PdfPageCount(printer.pdf), 1);
+    const std::string report = PdfPageText(printer.pdf, 1);
+    for (const wxString& name : Files())
+        EXPECT_NE(report.find(name.ToStdString()), std::string::npos) << name;
+    Frame().SetPrintRunner(nullptr);
 }
 
 TEST_F(Browser, ExportWritesTheLoadedRecordAndReportsAFailure)

@@ -4,12 +4,12 @@
 #include "charts/my_canvas.h"
 #include "charts/my_printout.h"
 #include "recording/state/globals.h"
+#include "tests/app_main/print_to_file.h"
 #include "tests/app_main/program_fixture.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 #include <wx/dcsvg.h>
-#include <wx/generic/printps.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/print.h>
@@ -39,51 +39,6 @@ protected:
         return wxID_OK;
     }
     void Exit(wxDialog*) override {}
-};
-
-std::string RunCommand(const std::string& command)
-{
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            output.append(buffer, n);
-        pclose(pipe);
-    }
-    return output;
-}
-
-int PdfPageCount(const std::string& pdf)
-{
-    const std::string info = RunCommand("pdfinfo '" + pdf + "' 2>/dev/null");
-    const auto at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
-}
-
-// Prints pages from..to (0: every page of the table) into a PostScript file
-// and turns it into a PDF.
-struct PostScriptPrinter {
-    std::string ps, pdf;
-    int from = 1, to = 0;
-    int runs = 0;
-
-    PrintOutcome operator()(wxWindow*, wxPrintDialogData& data, wxPrintout& printout)
-    {
-        ++runs;
-        wxPrintData printData = data.GetPrintData();
-        printData.SetPrintMode(wxPRINT_MODE_FILE);
-        printData.SetFilename(wxString::FromUTF8(ps));
-        wxPrintDialogData job(printData);
-        job.SetFromPage(from);
-        job.SetToPage(to > 0 ? to : m_PrinterNumPages);
-        wxPostScriptPrinter printer(&job);
-        if (!printer.Print(nullptr, &printout, false))
-            return PrintOutcome::Failed;
-        RunCommand("ps2pdf '" + ps + "' '" + pdf + "' 2>/dev/null");
-        data.GetPrintData().SetNoCopies(3);   // what the dialog would have chosen
-        return PrintOutcome::Printed;
-    }
 };
 
 sistest::RecordSpec EventRecord(int serial, int seconds)
@@ -363,6 +318,68 @@ TEST_F(LoggerTest, ShowsTheLogInAFixedPitchFontOverTheWindow)
     Choose(1023);
     EXPECT_EQ(m_FileName, "kept");
     EXPECT_FALSE(ToolEnabled(1021));
+}
+
+}  // namespace
+
+namespace {
+
+class PrintedSheetsTest : public ::testing::Test {
+protected:
+    void Print(const std::string& name, const sistest::RecordSpec& spec, int reports)
+    {
+        folder_.Write(name, spec);
+        RestartProgram({{"/Config_General/Language", "1"}}, {folder_.File(name)});
+        printer_.ps = folder_.File("job.ps");
+        printer_.pdf = folder_.File("job.pdf");
+        auto* shared = &printer_;
+        Frame().SetPrintRunner([shared](wxWindow* parent, wxPrintDialogData& data,
+                                        wxPrintout& printout) {
+            return (*shared)(parent, data, printout);
+        });
+        m_Conf_PrintReports = reports;
+        m_IsPreview = false;
+        Choose(1024);
+    }
+    app_test::TempFolder folder_;
+    PostScriptPrinter printer_;
+};
+
+TEST_F(PrintedSheetsTest, EveryRecordKindPrintsItsSheetsWithItsOwnData)
+{
+    struct Case {
+        const char* name;
+        sistest::RecordSpec spec;
+        int reports;
+        int pages;
+    };
+    sistest::RecordSpec event = sistest::MakeEventRecord(3, 1024, 2);
+    sistest::RecordSpec kbf = sistest::MakeKBfLongRecord(120);
+    sistest::RecordSpec monitor = sistest::MakeMonitorRecord(3, 600);
+    const Case cases[] = {
+        {"0000001A.sis", event, REPORT_TEXT_SUMMARY | REPORT_GRAPHIC_SUMMARY | REPORT_DETAIL, 4},
+        {"0000001B.sis", kbf, REPORT_TEXT_SUMMARY | REPORT_DETAIL, 2},
+        {"0000001C.sis", monitor, REPORT_GRAPHIC_SUMMARY, 1},
+    };
+    int serial = 2417;
+    for (Case c : cases) {
+        c.spec.serialNumber = ++serial;
+        Print(c.name, c.spec, c.reports);
+        ASSERT_EQ(PdfPageCount(printer_.pdf), c.pages) << c.name;
+        for (int page = 1; page <= c.pages; ++page) {
+            const std::string text = PdfPageText(printer_.pdf, page);
+            EXPECT_NE(text.find(c.name), std::string::npos) << c.name << " page " << page;
+            if (page == 1) {
+                EXPECT_NE(text.find(std::to_string(serial)), std::string::npos) << c.name;
+            }
+        }
+    }
+    // The event's detail pages: one second each, the second one from 1000 ms.
+    Print(cases[0].name, cases[0].spec, REPORT_DETAIL);
+    ASSERT_EQ(PdfPageCount(printer_.pdf), 2);
+    EXPECT_EQ(PdfPageText(printer_.pdf, 1).find("1500 ms"), std::string::npos);
+    EXPECT_NE(PdfPageText(printer_.pdf, 1).find("500 ms"), std::string::npos);
+    EXPECT_NE(PdfPageText(printer_.pdf, 2).find("1500 ms"), std::string::npos);
 }
 
 }  // namespace

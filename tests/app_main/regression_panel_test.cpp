@@ -3,6 +3,7 @@
 #include "charts/my_canvas.h"
 #include "dialogs/input_regression_data_dialog.h"
 #include "recording/state/globals.h"
+#include "tests/app_main/print_to_file.h"
 #include "tests/app_main/program_fixture.h"
 #include "tests/recording/saved_globals.h"
 #include "tests/support/modal_answers.h"
@@ -180,6 +181,30 @@ TEST_F(RegressionPanelTest, RefusedInputsChangeNothing)
     EXPECT_TRUE(answers_.messages.empty());
     EXPECT_FLOAT_EQ(m_Ley_AB, -0.02f);
     EXPECT_FLOAT_EQ(m_Ley_Velocity, 0.001f);
+}
+
+TEST_F(RegressionPanelTest, PrintPrintsTheChartAndTheBlastListing)
+{
+    Choose(GUIFrame::ID_MENU_REGRESSION);
+    LoadBlasts(kBlasts);
+    VelocityText()->ChangeValue("10");
+    Press(CalcButton());
+    ASSERT_EQ(m_PrinterNumPages, 2);
+    TempFolder folder;
+    PostScriptPrinter printer;
+    printer.ps = folder.File("law.ps");
+    printer.pdf = folder.File("law.pdf");
+    Frame().SetPrintRunner([&printer](wxWindow* parent, wxPrintDialogData& data, wxPrintout& job) {
+        return printer(parent, data, job);
+    });
+    Choose(GUIFrame::ID_MENU_PRINT);
+    Frame().SetPrintRunner(nullptr);
+    ASSERT_EQ(PdfPageCount(printer.pdf), 2);
+    // The listing page carries the blasts' distances.
+    const std::string listing = PdfPageText(printer.pdf, 2);
+    for (const char* distance : {"6.4", "12", "24", "50", "94"})
+        EXPECT_NE(listing.find(distance), std::string::npos) << distance;
+    EXPECT_EQ(m_CtrlCanvas, VIEW_ATTENUATION_LAW);
 }
 
 TEST_F(RegressionPanelTest, CalcShowsTheChartAndListsItsPages)
