@@ -4,45 +4,63 @@
 // leaves the record on screen as it was.
 #pragma once
 
-#include "recording/state/types.h"
+#include "recording/state/recording_globals.h"
 
 #include <wx/string.h>
 
+// Each field once, as X(member, global): the snapshot's members, its capture
+// and commit, and the tests that compare two snapshots are all made from this
+// list, so a global cannot be copied one way and forgotten the other.
+#define RECORD_SNAPSHOT_FIELDS(X)            \
+    X(day, m_SISDay)                         \
+    X(month, m_SISMonth)                     \
+    X(year, m_SISYear)                       \
+    X(hour, m_SISHour)                       \
+    X(minute, m_SISMin)                      \
+    X(second, m_SISSec)                      \
+    X(calDay, m_SISCalDay)                   \
+    X(calMonth, m_SISCalMonth)               \
+    X(calYear, m_SISCalYear)                 \
+    X(serialNum, m_SISSerialNum)             \
+    X(typeEquip, m_SISTypeEquip)             \
+    X(time, m_SISTime)                       \
+    X(sps, m_SISsps)                         \
+    X(numCh, m_SISNumCh)                     \
+    X(preTrg, m_SISPreTrg)                   \
+    X(trgMode, m_SISTrgMode)                 \
+    X(recMode, m_SISRecMode)                 \
+    X(vref, m_SISVref)                       \
+    X(isKBfLong, m_SISIsKBfLong)             \
+    X(isMonitor, m_SISIsMonitor)             \
+    X(isKBfShort, m_SISIsKBfShort)           \
+    X(transType, m_SISTransType)             \
+    X(transAxis, m_SISTransAxis)             \
+    X(numDecimals, m_SISNumDecimals)         \
+    X(isTrgUsed, m_SISIsTrgUsed)             \
+    X(overRange, m_SISOverRange)             \
+    X(geoTest, m_SISGeoTest)                 \
+    X(trgLevel, m_SISTrgLevel)               \
+    X(trSens, m_SISTrSens)                   \
+    X(peak, m_SISPeak)                       \
+    X(pkTime, m_SISPkTime)                   \
+    X(freqZC, m_SISFreqZC)                   \
+    X(freqFFTPk, m_SISFreqFFTPk)             \
+    X(freqFFT25, m_SISFreqFFT25)             \
+    X(freqFFT50, m_SISFreqFFT50)             \
+    X(freqFFT75, m_SISFreqFFT75)             \
+    X(vSum1, m_SISVSum1)                     \
+    X(vSum2, m_SISVSum2)                     \
+    X(vTime1, m_SISVtime1)                   \
+    X(vTime2, m_SISVtime2)                   \
+    X(kbfTm, m_SISKBfTm)                     \
+    X(note1, m_SISNote1)                     \
+    X(note2, m_SISNote2)                     \
+    X(notePost, m_SISNotePost)
+
 struct RecordSnapshot {
-    int day, month, year;
-    int hour, minute, second;
-    int calDay, calMonth, calYear;
-    int serialNum;
-    int typeEquip;
-    int time;
-    int sps;
-    int numCh;
-    int preTrg;
-    int trgMode;
-    int recMode;
-    float vref;
-    bool isKBfLong, isMonitor, isKBfShort;
-
-    int transType[kMaxChannels];
-    int transAxis[kMaxChannels];
-    int numDecimals[kMaxChannels];
-    bool isTrgUsed[kMaxChannels];
-    bool overRange[kMaxChannels];
-    bool geoTest[kMaxChannels];
-    float trgLevel[kMaxChannels];
-    float trSens[kMaxChannels];
-    float peak[kMaxChannels];
-    float pkTime[kMaxChannels];
-    int freqZC[kMaxChannels];
-    int freqFFTPk[kMaxChannels];
-    int freqFFT25[kMaxChannels];
-    int freqFFT50[kMaxChannels];
-    int freqFFT75[kMaxChannels];
-
-    float vSum1, vSum2;
-    float vTime1, vTime2;
-    float kbfTm[3];
-    wxString note1, note2, notePost;
+#define RECORD_SNAPSHOT_MEMBER(member, global) decltype(global) member;
+    RECORD_SNAPSHOT_FIELDS(RECORD_SNAPSHOT_MEMBER)
+#undef RECORD_SNAPSHOT_MEMBER
 };
 
 // The recording globals as they stand.

@@ -8,14 +8,67 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
-// Language codes whose fill is written; each one runs every rule below.
-constexpr int kFilledLanguages[] = {0, 1, 2, 3, 4, 5};
-
 namespace {
+
+// What differs in form from one language's fill to the next; every rule below
+// runs on each row.
+struct LanguageShape {
+    int code;
+    const char* tag;
+    // Texts that end in a blank beside those a value follows.
+    std::set<int> moreEndingInABlank;
+    // Label texts lined up by padding, ending in more than one blank.
+    std::set<int> paddedLabels;
+    // Whether the notes button goes without a tool tip.
+    bool notesToolTipEmpty;
+    // 327 with row 4, column 2, value 12.4, and 330 with 0.876.
+    const char* invalidCell;
+    const char* correlation;
+    // First words of the transducer names, which short labels show.
+    const char* geophone;
+    const char* microphone;
+    const char* accelerometer;
+    const char* hydrophone;
+};
+
+void PrintTo(const LanguageShape& shape, std::ostream* out)
+{
+    *out << shape.tag;
+}
+
+const LanguageShape kLanguageShapes[] = {
+    {LANG_SPANISH, "es", {}, {328}, true,
+     "Dato incorrecto en file: 4 - columna: 2 - Valor: 12", "Coeficiente de correlación: 0.88",
+     "Geófono", "Micrófono", "Acelerómetro", "Hidrófono"},
+    {LANG_ENGLISH, "en", {}, {}, true,
+     "Invalid data in row: 4 - column: 2 - Value: 12", "Correlation coefficient: 0.88",
+     "Geophone", "Microphone", "Accelerometer", "Hydrophone"},
+    {LANG_PORTUGUESE, "pt", {306}, {}, false,
+     "Dados inválidos na linha: 4 - coluna: 2 - Valor: 12", "Coeficiente de correlação: 0.88",
+     "Geofone", "Microfone", "Acelerómetro", "Hidrofone"},
+    {LANG_RUSSIAN, "ru", {}, {328}, true,
+     "Неправильные данные в файле: 4 - столбец: 2 - Значение: 12", "Коэффициент корреляции: 0.88",
+     "Геофон", "Микрофон", "Акселерометр", "Гидрофон"},
+    {LANG_GERMAN, "de", {}, {}, false,
+     "Ungültige Daten in Zeile: 4 - Spalte: 2 - Wert: 12", "Korrelationskoeffizient: 0.88",
+     "Geophon", "Mikrophon", "Beschleunigungsmesser", "Hydrophon"},
+    {LANG_FRENCH, "fr", {}, {}, false,
+     "Données non valides dans la rangée: 4 - colonne: 2 - Valeur: 12", "Coefficient de corrélation: 0.88",
+     "Géophone", "Microphone", "Accéléromètre", "Hydrophone"},
+};
+
+// Texts a value follows directly, right behind their blank.
+const std::set<int> kFollowedByAValue = {269, 271, 328, 329, 332, 340, 341, 342};
+const std::set<int> kTwoLineMessages = {39, 151, 185, 300, 301, 305};
+// Formats, energy names and the safety-line label: no other text holds a
+// percent sign.
+const std::set<int> kWithAPercentSign = {102, 103, 104, 266, 267, 268, 270, 317, 327, 330};
 
 const wxString kSentinel = "\x01unset";
 
@@ -67,22 +120,29 @@ protected:
     std::vector<wxString> saved = std::vector<wxString>(kCatalogueSize);
 };
 
-class EveryFill : public CatalogueTable, public ::testing::WithParamInterface<int> {
+class EveryFill : public CatalogueTable, public ::testing::WithParamInterface<LanguageShape> {
 protected:
+    void SetUp() override
+    {
+        CatalogueTable::SetUp();
+        code = GetParam().code;
+    }
+
     wxString Text(int id) { return lang.GetString(id); }
+
+    int code = LANG_ENGLISH;
 };
 
 TEST_P(EveryFill, SetsExactlyTheFilledIds)
 {
     FillSentinels();
-    lang.ChangeLanguage(GetParam());
+    lang.ChangeLanguage(code);
     for (int id = 0; id < kCatalogueSize; ++id)
         EXPECT_EQ(es[id] != kSentinel, IsFilledCatalogueId(id)) << "id " << id;
 }
 
 TEST_P(EveryFill, ReplacesEveryTextOfTheLanguageBefore)
 {
-    const int code = GetParam();
     const std::vector<wxString> english = FillOnSentinels(LANG_ENGLISH);
     lang.ChangeLanguage(code);
     lang.ChangeLanguage(LANG_ENGLISH);
@@ -99,7 +159,7 @@ TEST_P(EveryFill, ReplacesEveryTextOfTheLanguageBefore)
 TEST_P(EveryFill, KeepsTheConversionsOfTheEnglishText)
 {
     const std::vector<wxString> english = FillOnSentinels(LANG_ENGLISH);
-    lang.ChangeLanguage(GetParam());
+    lang.ChangeLanguage(code);
     for (int id : FilledIds()) {
         const std::vector<std::string> expected = Conversions(english[id]);
         EXPECT_EQ(Conversions(es[id]), expected) << "id " << id << ": " << Utf8(es[id]);
@@ -112,9 +172,18 @@ TEST_P(EveryFill, KeepsTheConversionsOfTheEnglishText)
     }
 }
 
+TEST_P(EveryFill, FormatTextsTakeTheirValuesInOrderWithAPoint)
+{
+    lang.ChangeLanguage(code);
+    EXPECT_EQ(Utf8(wxString::Format(Text(327), 4, 2, 12.4)), GetParam().invalidCell);
+    EXPECT_EQ(Utf8(wxString::Format(Text(330), 0.876)), GetParam().correlation);
+}
+
 TEST_P(EveryFill, MonthNamesAreSetAndTellTheMonthsApart)
 {
-    lang.ChangeLanguage(GetParam());
+    // The browser's month filter maps a name back to the first month that
+    // bears it: names that differ map back to their own month.
+    lang.ChangeLanguage(code);
     for (int month = 1; month <= 12; ++month) {
         const wxString name = Text(159 + month);
         EXPECT_FALSE(name.empty()) << "month " << month;
@@ -133,61 +202,105 @@ TEST_P(EveryFill, ChoicesOfOneListDiffer)
         {286, 287, 288},              // filters
         {356, 357},                   // spectrum axis
     };
-    lang.ChangeLanguage(GetParam());
+    lang.ChangeLanguage(code);
     for (const std::vector<int>& ids : lists)
         for (std::size_t i = 0; i < ids.size(); ++i)
             for (std::size_t j = i + 1; j < ids.size(); ++j)
                 EXPECT_NE(Text(ids[i]), Text(ids[j])) << "ids " << ids[i] << " and " << ids[j];
 }
 
-TEST_P(EveryFill, TextsThatCallersExtendCutOrCapitaliseAreSet)
+TEST_P(EveryFill, ShortTransducerNameIsItsFirstWord)
 {
-    lang.ChangeLanguage(GetParam());
-    for (int id : {21, 217, 212, 213, 214, 215, 318, 240, 241, 242, 243, 244, 245}) {
-        const wxString text = Text(id);
-        ASSERT_FALSE(text.empty()) << "id " << id;
-        // Cut before the first blank, a leading blank would leave nothing.
-        EXPECT_NE(text[0], ' ') << "id " << id;
+    const LanguageShape& shape = GetParam();
+    // Transducer codes; one above 99 names the transducer of code - 100.
+    const struct {
+        int type;
+        const char* shortName;
+    } cases[] = {
+        {1, shape.geophone},      {2, shape.geophone},   {102, shape.geophone},
+        {3, shape.microphone},    {4, shape.accelerometer}, {5, shape.accelerometer},
+        {6, shape.hydrophone},
+    };
+    lang.ChangeLanguage(code);
+    for (const auto& c : cases) {
+        const int type = c.type > 99 ? c.type - 100 : c.type;
+        EXPECT_EQ(Utf8(Text(239 + type).BeforeFirst(' ')), c.shortName) << "type " << c.type;
     }
+    EXPECT_EQ(Utf8(Text(242)), shape.microphone);
+    EXPECT_EQ(Text(243), Text(244));
+}
+
+TEST_P(EveryFill, ForcedCoefficientsKeepTheirSymbols)
+{
+    lang.ChangeLanguage(code);
+    EXPECT_TRUE(Text(316).Contains(wxString::FromUTF8("α/β"))) << Utf8(Text(316));
 }
 
 TEST_P(EveryFill, OnlyTheNotesToolTipMayBeEmpty)
 {
-    lang.ChangeLanguage(GetParam());
+    lang.ChangeLanguage(code);
     for (int id : FilledIds())
-        if (id != 208) {
-            EXPECT_FALSE(Text(id).empty()) << "id " << id;
+        EXPECT_EQ(Text(id).empty(), id == 208 && GetParam().notesToolTipEmpty) << "id " << id;
+}
+
+TEST_P(EveryFill, NoTextStartsWithABlank)
+{
+    // Texts are cut before their first blank, extended and capitalised: a
+    // leading blank would leave nothing.
+    lang.ChangeLanguage(code);
+    for (int id : FilledIds()) {
+        const wxString text = Text(id);
+        if (!text.empty()) {
+            EXPECT_NE(text[0], ' ') << "id " << id;
         }
-}
-
-TEST_P(EveryFill, TextsFollowedByAValueEndInABlank)
-{
-    lang.ChangeLanguage(GetParam());
-    for (int id : {269, 271, 328, 329, 332, 340, 341, 342}) {
-        const wxString text = Text(id);
-        ASSERT_FALSE(text.empty()) << "id " << id;
-        EXPECT_EQ(text.Last(), ' ') << "id " << id;
     }
 }
 
-TEST_P(EveryFill, TwoLineMessagesHoldOneLineBreak)
+TEST_P(EveryFill, OnlyTextsFollowedByAValueEndInABlank)
 {
-    lang.ChangeLanguage(GetParam());
-    for (int id : {151, 185, 300, 301, 305}) {
+    const LanguageShape& shape = GetParam();
+    lang.ChangeLanguage(code);
+    for (int id : FilledIds()) {
         const wxString text = Text(id);
-        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << "id " << id;
+        if (text.empty())
+            continue;
+        const bool followed = kFollowedByAValue.count(id) == 1;
+        EXPECT_EQ(text.Last() == ' ', followed || shape.moreEndingInABlank.count(id) == 1) << "id " << id;
+        if (followed) {
+            EXPECT_EQ(text.EndsWith("  "), shape.paddedLabels.count(id) == 1) << "id " << id;
+        }
     }
 }
 
-std::string LanguageTag(const ::testing::TestParamInfo<int>& info)
+TEST_P(EveryFill, OnlyTwoLineMessagesHoldALineBreak)
 {
-    static const char* const tags[] = {"es", "en", "pt", "ru", "de", "fr"};
-    if (info.param >= 0 && info.param < LANG_COUNT)
-        return tags[info.param];
-    return "code" + std::to_string(info.param);
+    lang.ChangeLanguage(code);
+    for (int id : FilledIds()) {
+        const wxString text = Text(id);
+        const bool twoLines = kTwoLineMessages.count(id) == 1;
+        EXPECT_EQ(text.Freq('\n'), twoLines ? 1u : 0u) << "id " << id;
+        if (twoLines) {
+            // Both lines hold text.
+            ASSERT_FALSE(text.empty()) << "id " << id;
+            EXPECT_NE(text[0], '\n') << "id " << id;
+            EXPECT_NE(text.Last(), '\n') << "id " << id;
+        }
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EveryFill, ::testing::ValuesIn(kFilledLanguages), LanguageTag);
+TEST_P(EveryFill, OnlyFormatTextsAndEnergyNamesHoldAPercentSign)
+{
+    lang.ChangeLanguage(code);
+    for (int id : FilledIds())
+        EXPECT_EQ(Text(id).Contains("%"), kWithAPercentSign.count(id) == 1) << "id " << id;
+}
+
+std::string LanguageTag(const ::testing::TestParamInfo<LanguageShape>& info)
+{
+    return info.param.tag;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryFill, ::testing::ValuesIn(kLanguageShapes), LanguageTag);
 
 using SpanishAndEnglish = CatalogueTable;
 
@@ -255,29 +368,6 @@ TEST_F(SpanishAndEnglish, SpanishMonthNames)
     for (int month = 1; month <= 12; ++month)
         EXPECT_EQ(lang.GetString(159 + month), months[month - 1]) << "month " << month;
     EXPECT_EQ(lang.GetString(162), "Marzo");
-}
-
-TEST_F(SpanishAndEnglish, EnglishTransducerNamesWholeAndShort)
-{
-    lang.ChangeLanguage(LANG_ENGLISH);
-    EXPECT_EQ(lang.GetString(240).BeforeFirst(' '), "Geophone");
-    EXPECT_EQ(lang.GetString(241).BeforeFirst(' '), "Geophone");
-    EXPECT_EQ(lang.GetString(242), "Microphone");
-    EXPECT_EQ(lang.GetString(242).BeforeFirst(' '), "Microphone");
-}
-
-TEST_F(SpanishAndEnglish, NotesToolTipIsEmpty)
-{
-    for (int code : {LANG_SPANISH, LANG_ENGLISH}) {
-        es[208] = kSentinel;
-        lang.ChangeLanguage(code);
-        EXPECT_TRUE(lang.GetString(208).empty()) << "language " << code;
-    }
-    // German may carry a tool tip; English must clear it again.
-    es[208] = kSentinel;
-    lang.ChangeLanguage(LANG_GERMAN);
-    lang.ChangeLanguage(LANG_ENGLISH);
-    EXPECT_TRUE(lang.GetString(208).empty());
 }
 
 TEST_F(SpanishAndEnglish, EqualEnglishWordsAreWordedApartInSpanish)

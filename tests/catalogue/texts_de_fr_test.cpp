@@ -1,12 +1,9 @@
 // German and French texts whose exact form callers rely on.
-#include "catalogue/catalogue_ids.h"
 #include "catalogue/languages.h"
-#include "catalogue/text_table.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -151,24 +148,6 @@ TEST_F(GermanFrenchTexts, FixedTextsReadWordForWord)
     }
 }
 
-TEST_F(GermanFrenchTexts, FormatTextsTakeRowColumnValueInOrder)
-{
-    const struct {
-        int language;
-        const char* invalidCell;   // 327 with row 3, column 2, value 0.0
-        const char* correlation;   // 330 with 0.876
-    } cases[] = {
-        {kGerman, "Ungültige Daten in Zeile: 3 - Spalte: 2 - Wert: 0", "Korrelationskoeffizient: 0.88"},
-        {kFrench, "Données non valides dans la rangée: 3 - colonne: 2 - Valeur: 0",
-         "Coefficient de corrélation: 0.88"},
-    };
-    for (const auto& c : cases) {
-        lang.ChangeLanguage(c.language);
-        EXPECT_EQ(Utf8(wxString::Format(lang.GetString(327), 3, 2, 0.0)), c.invalidCell) << c.language;
-        EXPECT_EQ(Utf8(wxString::Format(lang.GetString(330), 0.876)), c.correlation) << c.language;
-    }
-}
-
 // The browser's month filter: the first name from January on that equals the
 // selector's text gives the month.
 TEST_F(GermanFrenchTexts, MonthSelectorTextMapsBackToItsMonth)
@@ -186,83 +165,6 @@ TEST_F(GermanFrenchTexts, MonthSelectorTextMapsBackToItsMonth)
                 found = m;
         EXPECT_EQ(found, c.month) << c.chosen;
     }
-    for (int language : {kGerman, kFrench}) {
-        lang.ChangeLanguage(language);
-        for (int a = 160; a <= 171; ++a)
-            for (int b = a + 1; b <= 171; ++b)
-                EXPECT_NE(lang.GetString(a), lang.GetString(b)) << language << " " << a << " " << b;
-    }
-}
-
-TEST_F(GermanFrenchTexts, ShortTransducerNameIsItsFirstWord)
-{
-    const struct {
-        int language;
-        int transducerType;
-        const char* shortName;
-    } cases[] = {
-        {kGerman, 1, "Geophon"},   {kFrench, 1, "Géophone"},
-        {kGerman, 2, "Geophon"},   {kFrench, 2, "Géophone"},
-        {kGerman, 102, "Geophon"}, {kFrench, 102, "Géophone"},
-        {kGerman, 3, "Mikrophon"}, {kFrench, 3, "Microphone"},
-        {kGerman, 4, "Beschleunigungsmesser"}, {kFrench, 4, "Accéléromètre"},
-        {kGerman, 6, "Hydrophon"}, {kFrench, 6, "Hydrophone"},
-    };
-    for (const auto& c : cases) {
-        lang.ChangeLanguage(c.language);
-        const int type = c.transducerType > 99 ? c.transducerType - 100 : c.transducerType;
-        EXPECT_EQ(Utf8(lang.GetString(239 + type).BeforeFirst(' ')), c.shortName)
-            << c.language << " type " << c.transducerType;
-    }
-}
-
-TEST_F(GermanFrenchTexts, TextsOfOneKindKeepTheirShape)
-{
-    for (int language : {kGerman, kFrench}) {
-        lang.ChangeLanguage(language);
-        for (int id : {151, 185, 300, 301, 305})
-            EXPECT_EQ(lang.GetString(id).Freq('\n'), 1u) << language << " " << id;
-        for (int id : {269, 271, 328, 329, 332, 340, 341, 342}) {
-            const wxString text = lang.GetString(id);
-            EXPECT_TRUE(text.EndsWith(" ") && !text.EndsWith("  ")) << language << " " << id;
-        }
-        EXPECT_NE(lang.GetString(79), lang.GetString(99)) << language;
-        EXPECT_EQ(lang.GetString(243), lang.GetString(244)) << language;
-        EXPECT_TRUE(lang.GetString(21).IsAscii()) << language;
-        EXPECT_TRUE(lang.GetString(316).Contains(wxString::FromUTF8("α/β"))) << language;
-    }
-}
-
-TEST_F(GermanFrenchTexts, NotesToolTipShowsOnlyInGermanAndFrench)
-{
-    for (int language : {kGerman, kFrench}) {
-        lang.ChangeLanguage(language);
-        EXPECT_FALSE(lang.GetString(208).empty()) << language;
-        lang.ChangeLanguage(kEnglish);
-        EXPECT_TRUE(lang.GetString(208).empty()) << language;
-    }
-}
-
-TEST_F(GermanFrenchTexts, FillsTouchOnlyTheirIdsAndReplaceEachOther)
-{
-    es[40] = "kept 40";
-    es[246] = "kept 246";
-    lang.ChangeLanguage(kGerman);
-    std::vector<wxString> german;
-    for (int id = 0; id < kCatalogueSize; ++id)
-        german.push_back(lang.GetString(id));
-    EXPECT_EQ(Utf8(lang.GetString(40)), "kept 40");
-    EXPECT_EQ(Utf8(lang.GetString(246)), "kept 246");
-
-    lang.ChangeLanguage(kFrench);
-    lang.ChangeLanguage(kGerman);
-    for (int id = 2; id < kCatalogueSize; ++id)
-        EXPECT_EQ(lang.GetString(id), german[id]) << id;
-    for (const CatalogueIdRange& range : kCatalogueIdRanges)
-        for (int id = range.first; id <= range.last; ++id)
-            EXPECT_FALSE(german[id].empty()) << id;
-    es[40].clear();
-    es[246].clear();
 }
 
 }  // namespace

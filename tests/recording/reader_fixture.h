@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace reader_test {
@@ -50,59 +51,24 @@ struct LoadedState {
     }
 };
 
-template <typename T, std::size_t N>
-bool SameBytes(const T (&a)[N], const T (&b)[N])
+// Floats and arrays byte for byte, so that NaN equals itself.
+template <typename T>
+void ExpectSameField(const char* global, const T& a, const T& b)
 {
-    return std::memcmp(a, b, sizeof a) == 0;
+    if constexpr (std::is_integral_v<T>)
+        EXPECT_EQ(a, b) << global << " changed";
+    else if constexpr (std::is_trivially_copyable_v<T>)
+        EXPECT_EQ(0, std::memcmp(&a, &b, sizeof a)) << global << " changed";
+    else
+        EXPECT_EQ(a, b) << global << " changed";
 }
 
 // Field by field, so that a failure names what changed.
 inline void ExpectSameHeader(const RecordSnapshot& a, const RecordSnapshot& b)
 {
-    EXPECT_EQ(a.day, b.day);
-    EXPECT_EQ(a.month, b.month);
-    EXPECT_EQ(a.year, b.year);
-    EXPECT_EQ(a.hour, b.hour);
-    EXPECT_EQ(a.minute, b.minute);
-    EXPECT_EQ(a.second, b.second);
-    EXPECT_EQ(a.calDay, b.calDay);
-    EXPECT_EQ(a.calMonth, b.calMonth);
-    EXPECT_EQ(a.calYear, b.calYear);
-    EXPECT_EQ(a.serialNum, b.serialNum);
-    EXPECT_EQ(a.typeEquip, b.typeEquip);
-    EXPECT_EQ(a.time, b.time);
-    EXPECT_EQ(a.sps, b.sps);
-    EXPECT_EQ(a.numCh, b.numCh);
-    EXPECT_EQ(a.preTrg, b.preTrg);
-    EXPECT_EQ(a.trgMode, b.trgMode);
-    EXPECT_EQ(a.recMode, b.recMode);
-    EXPECT_EQ(0, std::memcmp(&a.vref, &b.vref, sizeof a.vref));
-    EXPECT_EQ(a.isKBfLong, b.isKBfLong);
-    EXPECT_EQ(a.isMonitor, b.isMonitor);
-    EXPECT_EQ(a.isKBfShort, b.isKBfShort);
-    EXPECT_TRUE(SameBytes(a.transType, b.transType));
-    EXPECT_TRUE(SameBytes(a.transAxis, b.transAxis));
-    EXPECT_TRUE(SameBytes(a.numDecimals, b.numDecimals));
-    EXPECT_TRUE(SameBytes(a.isTrgUsed, b.isTrgUsed));
-    EXPECT_TRUE(SameBytes(a.overRange, b.overRange));
-    EXPECT_TRUE(SameBytes(a.geoTest, b.geoTest));
-    EXPECT_TRUE(SameBytes(a.trgLevel, b.trgLevel));
-    EXPECT_TRUE(SameBytes(a.trSens, b.trSens));
-    EXPECT_TRUE(SameBytes(a.peak, b.peak));
-    EXPECT_TRUE(SameBytes(a.pkTime, b.pkTime));
-    EXPECT_TRUE(SameBytes(a.freqZC, b.freqZC));
-    EXPECT_TRUE(SameBytes(a.freqFFTPk, b.freqFFTPk));
-    EXPECT_TRUE(SameBytes(a.freqFFT25, b.freqFFT25));
-    EXPECT_TRUE(SameBytes(a.freqFFT50, b.freqFFT50));
-    EXPECT_TRUE(SameBytes(a.freqFFT75, b.freqFFT75));
-    EXPECT_EQ(0, std::memcmp(&a.vSum1, &b.vSum1, sizeof a.vSum1));
-    EXPECT_EQ(0, std::memcmp(&a.vSum2, &b.vSum2, sizeof a.vSum2));
-    EXPECT_EQ(0, std::memcmp(&a.vTime1, &b.vTime1, sizeof a.vTime1));
-    EXPECT_EQ(0, std::memcmp(&a.vTime2, &b.vTime2, sizeof a.vTime2));
-    EXPECT_TRUE(SameBytes(a.kbfTm, b.kbfTm));
-    EXPECT_EQ(a.note1, b.note1);
-    EXPECT_EQ(a.note2, b.note2);
-    EXPECT_EQ(a.notePost, b.notePost);
+#define READER_TEST_EXPECT_SAME(member, global) ExpectSameField(#global, a.member, b.member);
+    RECORD_SNAPSHOT_FIELDS(READER_TEST_EXPECT_SAME)
+#undef READER_TEST_EXPECT_SAME
 }
 
 // Nothing a load writes differs from `before`.
