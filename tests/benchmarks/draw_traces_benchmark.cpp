@@ -5,17 +5,16 @@
 #include "catalogue/languages.h"
 #include "charts/graphs_functions.h"
 #include "recording/state/globals.h"
+#include "tests/benchmarks/toolkit_start.h"
 #include "tests/charts/per_row_traces.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/font.h>
 #include <wx/init.h>
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -120,14 +119,8 @@ BENCHMARK(BM_GraphicSummaryPage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp);
-    int toolkitArgc = 1;
-    char* toolkitArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(toolkitArgc, toolkitArgv)) {
-        std::fprintf(stderr, "cannot start the toolkit: is there a display?\n");
+    if (!StartToolkitForBenchmarks(&argc, argv))
         return 1;
-    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     wxEntryCleanup();

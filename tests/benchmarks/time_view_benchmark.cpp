@@ -5,6 +5,7 @@
 #include "charts/graphs_functions.h"
 #include "charts/my_canvas.h"
 #include "recording/state/globals.h"
+#include "tests/benchmarks/toolkit_start.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -15,7 +16,6 @@
 #include <wx/utils.h>
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -140,14 +140,8 @@ BENCHMARK(BM_TimeViewIntoBitmap)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp);
-    int toolkitArgc = 1;
-    char* toolkitArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(toolkitArgc, toolkitArgv)) {
-        std::fprintf(stderr, "cannot start the toolkit: is there a display?\n");
+    if (!StartToolkitForBenchmarks(&argc, argv))
         return 1;
-    }
     LoadRecord();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
