@@ -7,8 +7,10 @@
 #include "catalogue/languages.h"
 #include "catalogue/text_case.h"
 #include "charts/my_canvas.h"
+#include "recording/browser_table.h"
 #include "recording/functions.h"
 #include "recording/print_pages.h"
+#include "recording/record_files.h"
 #include "recording/state/globals.h"
 
 #include <wx/checkbox.h>
@@ -16,7 +18,6 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/grid.h>
-#include <wx/log.h>
 #include <wx/panel.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
@@ -53,20 +54,6 @@ enum TextId {
     kIdData = 318,
 };
 
-// The record folder is also the process's current directory, which the
-// reader opens record names in.
-void EnterRecordFolder()
-{
-    wxLogNull quiet;   // a folder that has gone leaves the current one in place
-    if (!m_Dir.empty())
-        wxSetWorkingDirectory(m_Dir);
-}
-
-bool NamesARecord(const wxString& name)
-{
-    return name.length() >= 3 && name.Right(3).Lower() == "sis";
-}
-
 bool SameFolder(const wxString& a, const wxString& b)
 {
     wxFileName first = wxFileName::DirName(a);
@@ -88,7 +75,7 @@ bool TremolinkFrame::ChooseFileToOpen(const RecordChooser& chooser, const wxStri
         return false;
     m_Dir = folder;
     m_FileName = name;
-    EnterRecordFolder();
+    EnterRecordFolder(m_Dir);
     return true;
 }
 
@@ -114,7 +101,7 @@ void TremolinkFrame::NoteRecordList()
 
 void TremolinkFrame::OpenStartRecord()
 {
-    if (!NamesARecord(m_FileStart))
+    if (!NamesARecordFile(m_FileStart))
         return;
     // A bare or relative name counts from the folder the program started in,
     // so that the record folder kept in the settings is a whole path.
@@ -122,7 +109,7 @@ void TremolinkFrame::OpenStartRecord()
     record.MakeAbsolute();
     m_Dir = record.GetPath(wxPATH_GET_VOLUME);
     m_FileName = record.GetFullName();
-    EnterRecordFolder();
+    EnterRecordFolder(m_Dir);
     wxCommandEvent open(wxEVT_COMMAND_MENU_SELECTED, kOpenWithoutDialog);
     OnOpenSIS(open);
 }
@@ -244,7 +231,7 @@ void TremolinkFrame::OnChangeFile(wxCommandEvent& event)
     // has visited since.
     if (!m_recordListFolder.empty() && !SameFolder(m_recordListFolder, m_Dir)) {
         m_Dir = m_recordListFolder;
-        EnterRecordFolder();
+        EnterRecordFolder(m_Dir);
     }
     m_FileName = m_ASt_Name[index];
     if (Functions().LoadSIStoMEM(true)) {

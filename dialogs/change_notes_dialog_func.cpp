@@ -1,5 +1,7 @@
 #include "dialogs/change_notes_dialog_func.h"
 
+#include "dialogs/dialog_buttons.h"
+
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
@@ -46,12 +48,7 @@ ChangeNotesDialogFunc::ChangeNotesDialogFunc(wxWindow* parent, int id, const wxS
     m_staticline2 = new wxStaticLine(this, wxID_ANY);
     main->Add(m_staticline2, 0, wxEXPAND | wxALL, 5);
 
-    m_sdbSizer = new wxStdDialogButtonSizer();
-    m_sdbSizerOK = new wxButton(this, wxID_OK);
-    m_sdbSizer->AddButton(m_sdbSizerOK);
-    m_sdbSizerCancel = new wxButton(this, wxID_CANCEL);
-    m_sdbSizer->AddButton(m_sdbSizerCancel);
-    m_sdbSizer->Realize();
+    m_sdbSizer = MakeOkCancelRow(this, m_sdbSizerOK, m_sdbSizerCancel);
     auto* buttons = new wxBoxSizer(wxVERTICAL);
     buttons->Add(m_sdbSizer, 0, wxALL, 10);
     main->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);

@@ -1,5 +1,6 @@
 #include "dialogs/filter_dialog_func.h"
 
+#include "dialogs/dialog_buttons.h"
 #include "resources/filter_pictures.h"
 
 #include <wx/bitmap.h>
@@ -90,12 +91,7 @@ FilterDialogFunc::FilterDialogFunc(wxWindow* parent, int id, const wxString& tit
     m_staticline5 = new wxStaticLine(this, wxID_ANY);
     main->Add(m_staticline5, 0, wxEXPAND | wxALL, 5);
 
-    m_sdbSizer = new wxStdDialogButtonSizer();
-    m_sdbSizerOK = new wxButton(this, wxID_OK);
-    m_sdbSizer->AddButton(m_sdbSizerOK);
-    m_sdbSizerCancel = new wxButton(this, wxID_CANCEL);
-    m_sdbSizer->AddButton(m_sdbSizerCancel);
-    m_sdbSizer->Realize();
+    m_sdbSizer = MakeOkCancelRow(this, m_sdbSizerOK, m_sdbSizerCancel);
     main->Add(m_sdbSizer, 1, wxALIGN_CENTER_HORIZONTAL | wxTOP | wxBOTTOM, 20);
 
     SetSizer(main);

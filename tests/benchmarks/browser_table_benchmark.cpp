@@ -6,9 +6,9 @@
 #include "recording/browser_table.h"
 #include "recording/state/globals.h"
 #include "tests/benchmarks/benchmark_records.h"
+#include "tests/benchmarks/toolkit_start.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/init.h>
@@ -52,14 +52,8 @@ BENCHMARK(BM_TableFillOnly)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp);
-    int toolkitArgc = 1;
-    char* toolkitArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(toolkitArgc, toolkitArgv)) {
-        std::fprintf(stderr, "cannot start the toolkit: is there a display?\n");
+    if (!StartToolkitForBenchmarks(&argc, argv))
         return 1;
-    }
     std::string pattern = (fs::temp_directory_path() / "tremolink-table-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         return 1;

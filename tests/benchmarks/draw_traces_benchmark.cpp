@@ -5,46 +5,25 @@
 #include "catalogue/languages.h"
 #include "charts/graphs_functions.h"
 #include "recording/state/globals.h"
+#include "tests/benchmarks/blast_record.h"
+#include "tests/benchmarks/toolkit_start.h"
 #include "tests/charts/per_row_traces.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/font.h>
 #include <wx/init.h>
 
-#include <cmath>
-#include <cstdio>
-
 namespace {
 
 constexpr int kWidth = 1800;
 constexpr int kHeight = 1000;
-constexpr double kPi = 3.14159265358979323846;
-
-// A blast-like record: decaying oscillations of a different frequency on
-// each channel, with a little deterministic noise so that neighbouring rows
-// rarely share a position.
-void FillRecord()
-{
-    unsigned seed = 12345;
-    for (int r = 0; r < kMaxSamples; ++r) {
-        const double t = r / 8192.0;   // 8 s at 8192 samples per second
-        for (int c = 0; c < kMaxChannels; ++c) {
-            seed = seed * 1103515245u + 12345u;
-            const double noise = ((seed >> 16) & 0xff) / 255.0 - 0.5;
-            const double envelope = std::exp(-2.0 * std::fabs(t - 1.0));
-            m_Trans[r][c] = static_cast<float>(
-                8.0 * envelope * std::sin(2.0 * kPi * (12.0 + 7.0 * c) * t) + 0.2 * noise);
-        }
-    }
-}
 
 template <bool kPerRow>
 void DrawTraces(benchmark::State& state)
 {
-    FillRecord();
+    FillBlastRecord();
     bool shown[kMaxChannels];
     int scales[kMaxChannels];
     for (int c = 0; c < kMaxChannels; ++c) {
@@ -87,7 +66,7 @@ BENCHMARK(BM_EventTimeViewTracesPerRow)->Unit(benchmark::kMillisecond);
 // a page bitmap of 2100 x 2970 units, the whole-record spectrum included.
 void BM_GraphicSummaryPage(benchmark::State& state)
 {
-    FillRecord();
+    FillBlastRecord();
     Languages().ChangeLanguage(LANG_ENGLISH);
     m_Conf_Font = wxFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS));
     m_Conf_FontScScreen = m_Conf_FontScPrinter = 100;
@@ -120,14 +99,8 @@ BENCHMARK(BM_GraphicSummaryPage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp);
-    int toolkitArgc = 1;
-    char* toolkitArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(toolkitArgc, toolkitArgv)) {
-        std::fprintf(stderr, "cannot start the toolkit: is there a display?\n");
+    if (!StartToolkitForBenchmarks(&argc, argv))
         return 1;
-    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     wxEntryCleanup();

@@ -5,6 +5,8 @@
 #include "charts/graphs_functions.h"
 #include "charts/my_canvas.h"
 #include "recording/state/globals.h"
+#include "tests/benchmarks/blast_record.h"
+#include "tests/benchmarks/toolkit_start.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -14,28 +16,14 @@
 #include <wx/init.h>
 #include <wx/utils.h>
 
-#include <cmath>
-#include <cstdio>
-
 namespace {
 
 constexpr int kWidth = 1500;
 constexpr int kHeight = 900;
-constexpr double kTwoPi = 6.28318530717958647692;
 
 void LoadRecord()
 {
-    unsigned seed = 12345;
-    for (int r = 0; r < kMaxSamples; ++r) {
-        const double t = r / 8192.0;   // 8 s at 8192 samples per second
-        for (int c = 0; c < kMaxChannels; ++c) {
-            seed = seed * 1103515245u + 12345u;
-            const double noise = ((seed >> 16) & 0xff) / 255.0 - 0.5;
-            const double envelope = std::exp(-2.0 * std::fabs(t - 1.0));
-            m_Trans[r][c] = static_cast<float>(
-                8.0 * envelope * std::sin(kTwoPi * (12.0 + 7.0 * c) * t) + 0.2 * noise);
-        }
-    }
+    FillBlastRecord();
     m_SISNumCh = kMaxChannels;
     m_SISsps = 8192;
     m_SISTime = 8;
@@ -140,14 +128,8 @@ BENCHMARK(BM_TimeViewIntoBitmap)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp);
-    int toolkitArgc = 1;
-    char* toolkitArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(toolkitArgc, toolkitArgv)) {
-        std::fprintf(stderr, "cannot start the toolkit: is there a display?\n");
+    if (!StartToolkitForBenchmarks(&argc, argv))
         return 1;
-    }
     LoadRecord();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,6 +3,7 @@
 // from the published standards, markers at the channels' peaks, the lists
 // of weighted peaks and vector sums.
 #include "tests/charts/criteria_fixture.h"
+#include "tests/charts_logic/published_limits.h"
 
 #include <functional>
 
@@ -224,43 +225,10 @@ private:
     std::vector<SvgLine> lines_;
 };
 
-// Published limits (mm/s, USBM in/s).
-double DinLine(int line, double f)
-{
-    const double at10[] = {20, 5, 3}, at50[] = {40, 15, 8}, at100[] = {50, 20, 10};
-    const int i = line - 1;
-    if (f <= 10)
-        return at10[i];
-    if (f <= 50)
-        return at10[i] + (f - 10) * (at50[i] - at10[i]) / 40;
-    if (f <= 100)
-        return at50[i] + (f - 50) * (at100[i] - at50[i]) / 50;
-    return at100[i];
-}
-
-double UneGroup(int group, double f)
-{
-    const double low[] = {20, 9, 4}, displacement[] = {0.212, 0.095, 0.042}, high[] = {100, 45, 20};
-    if (f < 15)
-        return low[group - 1];
-    if (f <= 75)
-        return kTwoPi * f * displacement[group - 1];
-    return high[group - 1];
-}
-
-double Usbm(double plateau, double f)
-{
-    return std::min({kTwoPi * 0.03 * f, std::max(plateau, kTwoPi * 0.008 * f), 2.0});
-}
-
-double Nbr(double f)
-{
-    if (f <= 15)
-        return 15 + (f - 4) * 5.0 / 11.0;
-    if (f <= 40)
-        return 20 + (f - 15) * 30.0 / 25.0;
-    return 50;
-}
+using published::Din;
+using published::Nbr;
+using published::Une;
+using published::Usbm;
 
 // BS 7385-2 Table 1; its figure draws line 2 straight on log-log axes
 // between 15 mm/s at 4 Hz, 20 at 15 Hz and 50 at 40 Hz.
@@ -288,18 +256,18 @@ TEST_F(CriteriaChartTest, LimitLinesAgainstThePublishedStandards)
     };
     const std::vector<double> une = {2, 8, 14.9, 15, 20, 40, 60, 75, 100, 200};
     const std::vector<Case> cases = {
-        {"DIN line 1", CRIT_DIN_4150, {0, 120, 0, 60}, [](double f) { return DinLine(1, f); },
+        {"DIN line 1", CRIT_DIN_4150, {0, 120, 0, 60}, [](double f) { return Din(1, f); },
          {1, 10, 30, 50, 75, 100, 120}, -0.002, 0.002},
-        {"DIN line 2", CRIT_DIN_4150, {0, 120, 0, 60}, [](double f) { return DinLine(2, f); },
+        {"DIN line 2", CRIT_DIN_4150, {0, 120, 0, 60}, [](double f) { return Din(2, f); },
          {1, 10, 30, 50, 75, 100, 120}, -0.002, 0.002},
-        {"DIN line 3", CRIT_DIN_4150, {0, 120, 0, 60}, [](double f) { return DinLine(3, f); },
+        {"DIN line 3", CRIT_DIN_4150, {0, 120, 0, 60}, [](double f) { return Din(3, f); },
          {1, 10, 30, 50, 75, 100, 120}, -0.002, 0.002},
-        {"UNE group I", CRIT_UNE_22381, {2, 200, 1, 200}, [](double f) { return UneGroup(1, f); },
+        {"UNE group I", CRIT_UNE_22381, {2, 200, 1, 200}, [](double f) { return Une(1, f); },
          une, -0.001, 0.002},
-        {"UNE group II", CRIT_UNE_22381, {2, 200, 1, 200}, [](double f) { return UneGroup(2, f); },
+        {"UNE group II", CRIT_UNE_22381, {2, 200, 1, 200}, [](double f) { return Une(2, f); },
          une, -0.001, 0.006},
         // Departs: 4 mm/s at 15 Hz against 2 pi 15 Hz 0.042 mm.
-        {"UNE group III", CRIT_UNE_22381, {2, 200, 1, 200}, [](double f) { return UneGroup(3, f); },
+        {"UNE group III", CRIT_UNE_22381, {2, 200, 1, 200}, [](double f) { return Une(3, f); },
          une, -0.001, 0.011},
         {"USBM plaster", CRIT_USBM, {1, 100, 0.1, 4}, [](double f) { return Usbm(0.5, f); },
          {1, 2, 3, 6, 9, 12, 20, 30, 40, 60, 100}, -0.006, 0.009},
@@ -325,7 +293,7 @@ TEST_F(CriteriaChartTest, LimitLinesAgainstThePublishedStandards)
     const DrawnLimits nbr(kit, CRIT_NBR_9653, {2, 250, 1, 100});
     EXPECT_NEAR(nbr.Nearest(8, Nbr(8)) / Nbr(8) - 1.0, 0.037, 0.001);
     const DrawnLimits une3(kit, CRIT_UNE_22381, {2, 200, 1, 200});
-    EXPECT_NEAR(une3.Nearest(40, UneGroup(3, 40)) / UneGroup(3, 40) - 1.0, 0.0105, 0.001);
+    EXPECT_NEAR(une3.Nearest(40, Une(3, 40)) / Une(3, 40) - 1.0, 0.0105, 0.001);
 }
 
 // --- Measured points -------------------------------------------------------
