@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr int kFirstTriggerModeId = 250;
 constexpr int kFirstAxisNameId = 22;
 constexpr int kLegendMarkerSize = 5;
 
+// Arrays and single values alike, byte for byte.
 template <typename T>
 void CopyArray(T& to, const T& from)
 {
@@ -161,82 +163,53 @@ void SheetAxisLegend(GraphsFunctions& graphs, Languages& texts, wxDC& dc)
         graphs.PutText(texts.GetString(kFirstAxisNameId + axis), xs[axis] + 20, 2830, dc);
 }
 
+// What a sheet may change and puts back: one list serves the keeping and
+// the restoring, so neither can miss a global the other has.
+#define SHEET_GUARDED_GLOBALS(X)                                                               \
+    X(math1, m_Math1)                                                                          \
+    X(mathTransType, m_MATHTransType)                                                          \
+    X(mathNumDecimals, m_MATHNumDecimals)                                                      \
+    X(mathPeak, m_MATHPeak)                                                                    \
+    X(kbTi, m_KBTi)                                                                            \
+    X(fftReal, m_FFT_Real)                                                                     \
+    X(fftImag, m_FFT_Imag)                                                                     \
+    X(fftFqSp, m_FFTFqSp)                                                                      \
+    X(fftEnSp, m_FFTEnSp)                                                                      \
+    X(freqFFTPk, m_SISFreqFFTPk)                                                               \
+    X(freqFFT25, m_SISFreqFFT25)                                                               \
+    X(freqFFT50, m_SISFreqFFT50)                                                               \
+    X(freqFFT75, m_SISFreqFFT75)                                                               \
+    X(isChShow, m_IsChShow)                                                                    \
+    X(isWaveShow, m_IsWaveShow)                                                                \
+    X(isMath1Show, m_IsMath1Show)                                                              \
+    X(isMath2Show, m_IsMath2Show)                                                              \
+    X(isMath1Calc, m_IsMath1Calc)                                                              \
+    X(applyMathScale, m_ApplyMathScale)                                                        \
+    X(ctrlCanvas, m_CtrlCanvas)                                                                \
+    X(fftWindow, m_FFTWindow)                                                                  \
+    X(startFFT, m_StartFFT)                                                                    \
+    X(typeFilter, m_TypeFilter)                                                                \
+    X(filterFrequency, m_FilterFrequency)
+
 struct SheetStateGuard::Kept {
-    float math1[kMaxSamples][kMaxChannels];
-    int mathTransType[kMaxChannels];
-    int mathNumDecimals[kMaxChannels];
-    float mathPeak[kMaxChannels];
-    float kbTi[kKBTiRows][kMaxChannels];
-    float fftReal[kMaxSamples];
-    float fftImag[kMaxSamples];
-    float fftFqSp[kSpectrumBands][kMaxChannels];
-    float fftEnSp[kSpectrumBands][kMaxChannels];
-    int freqFFTPk[kMaxChannels];
-    int freqFFT25[kMaxChannels];
-    int freqFFT50[kMaxChannels];
-    int freqFFT75[kMaxChannels];
-    bool isChShow[kMaxChannels];
-    bool isWaveShow, isMath1Show, isMath2Show, isMath1Calc, applyMathScale;
-    int ctrlCanvas, fftWindow, startFFT, typeFilter, filterFrequency;
+#define SHEET_GUARD_MEMBER(member, global) std::remove_reference_t<decltype(global)> member;
+    SHEET_GUARDED_GLOBALS(SHEET_GUARD_MEMBER)
+#undef SHEET_GUARD_MEMBER
 };
 
 // Left uninitialised: every field is copied in at once.
 SheetStateGuard::SheetStateGuard() : kept_(new Kept)
 {
-    Kept& k = *kept_;
-    CopyArray(k.math1, m_Math1);
-    CopyArray(k.mathTransType, m_MATHTransType);
-    CopyArray(k.mathNumDecimals, m_MATHNumDecimals);
-    CopyArray(k.mathPeak, m_MATHPeak);
-    CopyArray(k.kbTi, m_KBTi);
-    CopyArray(k.fftReal, m_FFT_Real);
-    CopyArray(k.fftImag, m_FFT_Imag);
-    CopyArray(k.fftFqSp, m_FFTFqSp);
-    CopyArray(k.fftEnSp, m_FFTEnSp);
-    CopyArray(k.freqFFTPk, m_SISFreqFFTPk);
-    CopyArray(k.freqFFT25, m_SISFreqFFT25);
-    CopyArray(k.freqFFT50, m_SISFreqFFT50);
-    CopyArray(k.freqFFT75, m_SISFreqFFT75);
-    CopyArray(k.isChShow, m_IsChShow);
-    k.isWaveShow = m_IsWaveShow;
-    k.isMath1Show = m_IsMath1Show;
-    k.isMath2Show = m_IsMath2Show;
-    k.isMath1Calc = m_IsMath1Calc;
-    k.applyMathScale = m_ApplyMathScale;
-    k.ctrlCanvas = m_CtrlCanvas;
-    k.fftWindow = m_FFTWindow;
-    k.startFFT = m_StartFFT;
-    k.typeFilter = m_TypeFilter;
-    k.filterFrequency = m_FilterFrequency;
+#define SHEET_GUARD_KEEP(member, global) CopyArray(kept_->member, global);
+    SHEET_GUARDED_GLOBALS(SHEET_GUARD_KEEP)
+#undef SHEET_GUARD_KEEP
 }
 
 SheetStateGuard::~SheetStateGuard()
 {
-    const Kept& k = *kept_;
-    CopyArray(m_Math1, k.math1);
-    CopyArray(m_MATHTransType, k.mathTransType);
-    CopyArray(m_MATHNumDecimals, k.mathNumDecimals);
-    CopyArray(m_MATHPeak, k.mathPeak);
-    CopyArray(m_KBTi, k.kbTi);
-    CopyArray(m_FFT_Real, k.fftReal);
-    CopyArray(m_FFT_Imag, k.fftImag);
-    CopyArray(m_FFTFqSp, k.fftFqSp);
-    CopyArray(m_FFTEnSp, k.fftEnSp);
-    CopyArray(m_SISFreqFFTPk, k.freqFFTPk);
-    CopyArray(m_SISFreqFFT25, k.freqFFT25);
-    CopyArray(m_SISFreqFFT50, k.freqFFT50);
-    CopyArray(m_SISFreqFFT75, k.freqFFT75);
-    CopyArray(m_IsChShow, k.isChShow);
-    m_IsWaveShow = k.isWaveShow;
-    m_IsMath1Show = k.isMath1Show;
-    m_IsMath2Show = k.isMath2Show;
-    m_IsMath1Calc = k.isMath1Calc;
-    m_ApplyMathScale = k.applyMathScale;
-    m_CtrlCanvas = k.ctrlCanvas;
-    m_FFTWindow = k.fftWindow;
-    m_StartFFT = k.startFFT;
-    m_TypeFilter = k.typeFilter;
-    m_FilterFrequency = k.filterFrequency;
+#define SHEET_GUARD_RESTORE(member, global) CopyArray(global, kept_->member);
+    SHEET_GUARDED_GLOBALS(SHEET_GUARD_RESTORE)
+#undef SHEET_GUARD_RESTORE
 }
 
 void SheetWholeRecordSpectrum()
