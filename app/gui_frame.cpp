@@ -41,6 +41,12 @@ void AppendEntries(wxMenu* menu, const MenuEntry (&entries)[N])
 
 GUIFrame::GUIFrame(wxWindow* parent, int id, const wxString& title, const wxPoint& pos,
                    const wxSize& size, long style)
+    : GUIFrame(parent, id, title, pos, size, style, PanelBuilding::AtOnce)
+{
+}
+
+GUIFrame::GUIFrame(wxWindow* parent, int id, const wxString& title, const wxPoint& pos,
+                   const wxSize& size, long style, PanelBuilding building)
     : wxFrame(parent, id, title, pos, size, style, wxT("frame"))
 {
     SetSizeHints(wxDefaultSize, wxDefaultSize);
@@ -55,22 +61,64 @@ GUIFrame::GUIFrame(wxWindow* parent, int id, const wxString& title, const wxPoin
     wxFlexGridSizer* frameSizer = new wxFlexGridSizer(0, 2, 0, 0);
     frameSizer->SetFlexibleDirection(wxBOTH);
     frameSizer->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
-
-    CreateAnalysisPanel();
-    frameSizer->Add(m_panelAnalysis, 1, wxEXPAND, 5);
-    CreateBrowserPanel();
-    frameSizer->Add(m_panelBrowser, 1, wxEXPAND | wxALL, 5);
-    CreateRegressionPanel();
-    frameSizer->Add(m_panelRegression, 1, wxEXPAND | wxALL, 5);
-    CreateDataPanel();
-    frameSizer->Add(m_panelData, 1, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    CreateLoggerPanel();
-    frameSizer->Add(m_panelLogger, 1, wxEXPAND | wxALL, 5);
-
     SetSizer(frameSizer);
+
+    const bool atOnce = building == PanelBuilding::AtOnce;
+    CreateAnalysisPanel();
+    AddToFrameSizer(m_panelAnalysis, wxEXPAND);
+    if (atOnce) {
+        EnsureBrowserPanel();
+        EnsureRegressionPanel();
+    }
+    CreateDataPanel();
+    AddToFrameSizer(m_panelData, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL);
+    if (atOnce)
+        EnsureLoggerPanel();
     Layout();
 
     WireEvents(true);
+}
+
+void GUIFrame::AddToFrameSizer(wxPanel* panel, int flags)
+{
+    wxPanel* const order[] = {m_panelAnalysis, m_panelBrowser, m_panelRegression, m_panelData,
+                              m_panelLogger};
+    size_t index = 0;
+    for (wxPanel* other : order) {
+        if (other == panel)
+            break;
+        if (other != nullptr)
+            ++index;
+    }
+    GetSizer()->Insert(index, panel, 1, flags, 5);
+}
+
+void GUIFrame::EnsurePanel(wxPanel* const& panel, void (GUIFrame::*create)(), int flags,
+                           void (GUIFrame::*wire)(bool))
+{
+    if (panel != nullptr)
+        return;
+    (this->*create)();
+    AddToFrameSizer(panel, flags);
+    if (wire != nullptr)
+        (this->*wire)(true);
+}
+
+void GUIFrame::EnsureBrowserPanel()
+{
+    EnsurePanel(m_panelBrowser, &GUIFrame::CreateBrowserPanel, wxEXPAND | wxALL,
+                &GUIFrame::WireBrowserEvents);
+}
+
+void GUIFrame::EnsureRegressionPanel()
+{
+    EnsurePanel(m_panelRegression, &GUIFrame::CreateRegressionPanel, wxEXPAND | wxALL,
+                &GUIFrame::WireRegressionEvents);
+}
+
+void GUIFrame::EnsureLoggerPanel()
+{
+    EnsurePanel(m_panelLogger, &GUIFrame::CreateLoggerPanel, wxEXPAND | wxALL, nullptr);
 }
 
 void GUIFrame::CreateMenus()

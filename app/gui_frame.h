@@ -118,11 +118,24 @@ public:
         ID_GRID_DATA = 1082
     };
 
+    // Builds every panel at once.
     GUIFrame(wxWindow* parent, int id, const wxString& title, const wxPoint& pos,
              const wxSize& size, long style);
     ~GUIFrame() override;
 
 protected:
+    // The browser, regression and logger panels are hidden at start; built
+    // on first use, start-up does not wait for them.
+    enum class PanelBuilding { AtOnce, OnFirstUse };
+    GUIFrame(wxWindow* parent, int id, const wxString& title, const wxPoint& pos,
+             const wxSize& size, long style, PanelBuilding building);
+
+    // Each builds its panel and connects its controls the first time;
+    // later calls change nothing. The panel starts hidden.
+    void EnsureBrowserPanel();
+    void EnsureRegressionPanel();
+    void EnsureLoggerPanel();
+
     // Frame level.
     wxMenuBar* m_menubar;
     wxMenu* m_menuFile;
@@ -183,9 +196,9 @@ protected:
     wxStaticText* m_labelData4;
     wxStaticLine* m_lineAnalysis7;
 
-    // Record browser panel.
-    wxPanel* m_panelBrowser;
-    wxGenericDirCtrl* m_dirCtrl;
+    // Record browser panel: null until built.
+    wxPanel* m_panelBrowser = nullptr;
+    wxGenericDirCtrl* m_dirCtrl = nullptr;
     wxBitmapButton* m_buttonDelete;
     wxBitmapButton* m_buttonCopy;
     wxBitmapButton* m_buttonMove;
@@ -205,8 +218,8 @@ protected:
     wxTextCtrl* m_textFilterSerial;
     wxCalendarCtrl* m_calendar;
 
-    // Regression panel.
-    wxPanel* m_panelRegression;
+    // Regression panel: null until built.
+    wxPanel* m_panelRegression = nullptr;
     wxStaticLine* m_lineRegression1;
     wxStaticText* m_labelRegressionTitle;
     wxStaticLine* m_lineRegression2;
@@ -241,9 +254,9 @@ protected:
     wxPanel* m_panelData;
     wxGrid* m_gridData;
 
-    // Logger panel.
-    wxPanel* m_panelLogger;
-    wxTextCtrl* m_textLogger;
+    // Logger panel: null until built.
+    wxPanel* m_panelLogger = nullptr;
+    wxTextCtrl* m_textLogger = nullptr;
 
     // The folder tree lists the file system when it is made, which start-up
     // should not wait for: the browser makes it when first shown. Null
@@ -284,9 +297,17 @@ private:
     void CreateRegressionPanel();
     void CreateDataPanel();
     void CreateLoggerPanel();
+    // The frame's sizer keeps the panels in one order, whichever is built first.
+    void AddToFrameSizer(wxPanel* panel, int flags);
+    // Builds a panel with `create`, which sets `panel`, unless it exists.
+    void EnsurePanel(wxPanel* const& panel, void (GUIFrame::*create)(), int flags,
+                     void (GUIFrame::*wire)(bool));
     // Holds the place of the folder tree until it is made.
     wxSizer* m_folderTreeSlot = nullptr;
     // One list of connections serves both directions, so the destructor
-    // removes exactly what the constructor added, in the same order.
+    // removes exactly what was added, in the same order: the frame's own
+    // controls and one list for each panel built on first use.
     void WireEvents(bool connect);
+    void WireBrowserEvents(bool connect);
+    void WireRegressionEvents(bool connect);
 };

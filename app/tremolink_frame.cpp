@@ -67,7 +67,7 @@ constexpr int kStartMenuItems = 0x1FE000;
 
 TremolinkFrame::TremolinkFrame(wxWindow* parent)
     : GUIFrame(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, kCreationSize,
-               wxDEFAULT_FRAME_STYLE)
+               wxDEFAULT_FRAME_STYLE, PanelBuilding::OnFirstUse)
 {
     Languages texts;
     SetIcon(wxIcon(Tremolink_xpm));

@@ -52,7 +52,7 @@ int TremolinkFrame::ShownPrintMode() const
 {
     if (m_panelAnalysis->IsShown())
         return PRINT_RESTART_WITH_RECORD;
-    if (m_panelBrowser->IsShown())
+    if (m_panelBrowser != nullptr && m_panelBrowser->IsShown())
         return PRINT_SUMMARY_REPORT;
     return 0;
 }

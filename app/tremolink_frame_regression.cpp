@@ -45,6 +45,7 @@ void Warn(const wxString& text)
 
 void TremolinkFrame::OnRegression(wxCommandEvent&)
 {
+    EnsureRegressionPanel();
     Enable_Buttons(kRegressionPanelButtons, true);
 
     Languages texts;

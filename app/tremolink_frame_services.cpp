@@ -264,7 +264,8 @@ void TremolinkFrame::UpdatePanelInfoText()
 
 int TremolinkFrame::GetGridSummaryValues(int row, int column, wxString& text)
 {
-    const int rows = m_gridBrowser->GetNumberRows();
+    // No browser built yet: no rows.
+    const int rows = m_panelBrowser != nullptr ? m_gridBrowser->GetNumberRows() : 0;
     const bool inside =
         row >= 0 && row < rows && column >= 0 && column < m_gridBrowser->GetNumberCols();
     text = inside ? m_gridBrowser->GetCellValue(row, column) : wxString();

@@ -1,5 +1,6 @@
 // A record from the command line or the Open command to its start view,
 // stepping through a list of records, and closing back to the start state.
+#include "app/screen_layout.h"
 #include "charts/my_canvas.h"
 #include "recording/functions.h"
 #include "recording/state/globals.h"
@@ -409,7 +410,11 @@ TEST(Records, CloseLeavesTheFileTextAndNothingElse)
         RestartProgram({}, {folder.File("0000002A.sis")});
         Frame().SetStatusField("12.5 ms", 1);
         Frame().SetStatusField("done", 2);
-        // Close hides every panel, whichever were shown.
+        // Close hides every panel, whichever were shown; the browser and
+        // regression panels exist once their screens have been entered.
+        Frame().ShowScreen(ScreenState::Browser);
+        Frame().ShowScreen(ScreenState::Regression);
+        Frame().ShowScreen(ScreenState::Record);
         wxWindow* const panels[] = {ControlById(GUIFrame::ID_PANEL_ANALYSIS),
                                     InformationGrid()->GetParent(),
                                     ControlById(GUIFrame::ID_GRID_BROWSER)->GetParent(),
