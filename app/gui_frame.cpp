@@ -64,9 +64,8 @@ GUIFrame::GUIFrame(wxWindow* parent, int id, const wxString& title, const wxPoin
     SetSizer(frameSizer);
 
     const bool atOnce = building == PanelBuilding::AtOnce;
-    CreateAnalysisPanel();
-    AddToFrameSizer(m_panelAnalysis, wxEXPAND);
     if (atOnce) {
+        EnsureAnalysisPanel();
         EnsureBrowserPanel();
         EnsureRegressionPanel();
     }
@@ -102,6 +101,12 @@ void GUIFrame::EnsurePanel(wxPanel* const& panel, void (GUIFrame::*create)(), in
     AddToFrameSizer(panel, flags);
     if (wire != nullptr)
         (this->*wire)(true);
+}
+
+void GUIFrame::EnsureAnalysisPanel()
+{
+    EnsurePanel(m_panelAnalysis, &GUIFrame::CreateAnalysisPanel, wxEXPAND,
+                &GUIFrame::WireAnalysisEvents);
 }
 
 void GUIFrame::EnsureBrowserPanel()

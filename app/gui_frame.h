@@ -124,14 +124,15 @@ public:
     ~GUIFrame() override;
 
 protected:
-    // The browser, regression and logger panels are hidden at start; built
-    // on first use, start-up does not wait for them.
+    // Every panel but the information grid is hidden at start; built on
+    // first use, start-up does not wait for them.
     enum class PanelBuilding { AtOnce, OnFirstUse };
     GUIFrame(wxWindow* parent, int id, const wxString& title, const wxPoint& pos,
              const wxSize& size, long style, PanelBuilding building);
 
     // Each builds its panel and connects its controls the first time;
     // later calls change nothing. The panel starts hidden.
+    void EnsureAnalysisPanel();
     void EnsureBrowserPanel();
     void EnsureRegressionPanel();
     void EnsureLoggerPanel();
@@ -148,8 +149,8 @@ protected:
     wxSlider* m_sliderFFT;
     wxStatusBar* m_statusBar;
 
-    // Analysis panel.
-    wxPanel* m_panelAnalysis;
+    // Analysis panel: null until built.
+    wxPanel* m_panelAnalysis = nullptr;
     wxStaticLine* m_lineAnalysis1;
     wxStaticText* m_labelAnalysisTitle;
     wxStaticLine* m_lineAnalysis2;
@@ -308,6 +309,7 @@ private:
     // removes exactly what was added, in the same order: the frame's own
     // controls and one list for each panel built on first use.
     void WireEvents(bool connect);
+    void WireAnalysisEvents(bool connect);
     void WireBrowserEvents(bool connect);
     void WireRegressionEvents(bool connect);
 };

@@ -45,6 +45,8 @@ void Wire(wxEvtHandler* frame, const Connection (&connections)[N], bool connect)
 GUIFrame::~GUIFrame()
 {
     WireEvents(false);
+    if (m_panelAnalysis != nullptr)
+        WireAnalysisEvents(false);
     if (m_panelBrowser != nullptr)
         WireBrowserEvents(false);
     if (m_panelRegression != nullptr)
@@ -58,8 +60,6 @@ GUIFrame::~GUIFrame()
 void GUIFrame::WireEvents(bool connect)
 {
     const wxEventType menu = wxEVT_COMMAND_MENU_SELECTED;
-    const wxEventType click = wxEVT_COMMAND_BUTTON_CLICKED;
-    const wxEventType tick = wxEVT_COMMAND_CHECKBOX_CLICKED;
     const wxObjectEventFunction openSIS = wxCommandEventHandler(GUIFrame::OnOpenSIS);
     const wxObjectEventFunction panelExit = wxCommandEventHandler(GUIFrame::OnPanelExit);
     const wxObjectEventFunction showSummary = wxCommandEventHandler(GUIFrame::OnShowSummary);
@@ -67,7 +67,6 @@ void GUIFrame::WireEvents(bool connect)
     const wxObjectEventFunction quit = wxCommandEventHandler(GUIFrame::OnQuit);
     const wxObjectEventFunction config = wxCommandEventHandler(GUIFrame::OnConfigDialog);
     const wxObjectEventFunction slider = wxScrollEventHandler(GUIFrame::OnSliderFreq);
-    const wxObjectEventFunction checks = wxCommandEventHandler(GUIFrame::GetCheckValues);
 
     const Connection connections[] = {
         {nullptr, ID_MENU_OPEN, menu, openSIS},
@@ -109,7 +108,18 @@ void GUIFrame::WireEvents(bool connect)
         {m_sliderFFT, wxID_ANY, wxEVT_SCROLL_THUMBTRACK, slider},
         {m_sliderFFT, wxID_ANY, wxEVT_SCROLL_THUMBRELEASE, slider},
         {m_sliderFFT, wxID_ANY, wxEVT_SCROLL_CHANGED, slider},
+    };
 
+    Wire(this, connections, connect);
+}
+
+void GUIFrame::WireAnalysisEvents(bool connect)
+{
+    const wxEventType click = wxEVT_COMMAND_BUTTON_CLICKED;
+    const wxEventType tick = wxEVT_COMMAND_CHECKBOX_CLICKED;
+    const wxObjectEventFunction buttons = wxCommandEventHandler(GUIFrame::OnButtonsManager);
+    const wxObjectEventFunction checks = wxCommandEventHandler(GUIFrame::GetCheckValues);
+    const Connection connections[] = {
         {m_buttonZoomX1, wxID_ANY, click, buttons},
         {m_buttonZoomArea, wxID_ANY, click, buttons},
         {m_buttonZoomOut, wxID_ANY, click, buttons},
@@ -142,7 +152,6 @@ void GUIFrame::WireEvents(bool connect)
         {m_buttonRMS, wxID_ANY, click, buttons},
         {m_buttonWeighting, wxID_ANY, click, buttons},
     };
-
     Wire(this, connections, connect);
 }
 

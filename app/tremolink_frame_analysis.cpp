@@ -319,6 +319,7 @@ void TremolinkFrame::EditNotes()
 
 void TremolinkFrame::Restore()
 {
+    EnsureAnalysisPanel();
     PanelButtonsMask mask = kEventTimePanel | ChannelPanelBits();
     if (IsWeightingCriterion(m_Conf_Criteria))
         mask |= PanelButtons::Weighting;

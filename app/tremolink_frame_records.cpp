@@ -128,6 +128,7 @@ void TremolinkFrame::OnOpenSIS(wxCommandEvent& event)
 
 void TremolinkFrame::ShowSIS()
 {
+    EnsureAnalysisPanel();
     // Only one canvas may exist; the start view always gets a new one.
     DestroyCanvas();
     NoteRecordList();
@@ -161,6 +162,7 @@ void TremolinkFrame::ShowSIS()
 
 void TremolinkFrame::LabelAnalysisPanel()
 {
+    EnsureAnalysisPanel();
     Languages texts;
     const wxString math = texts.GetString(kIdMath);
     m_checkWave->SetLabel(texts.GetString(kIdWave));
@@ -183,6 +185,7 @@ void TremolinkFrame::LabelAnalysisPanel()
 
 void TremolinkFrame::TickChannelBoxes()
 {
+    EnsureAnalysisPanel();
     ChannelBox(0)->SetValue(true);
     for (int channel = 1; channel < kMaxChannels; ++channel)
         ChannelBox(channel)->SetValue(m_SISNumCh > channel);
@@ -254,6 +257,7 @@ void TremolinkFrame::OnPanelExit(wxCommandEvent&)
 
 void TremolinkFrame::GetCheckValues(wxCommandEvent&)
 {
+    EnsureAnalysisPanel();
     for (int channel = 0; channel < kMaxChannels; ++channel) {
         if (ChannelBox(channel)->IsThisEnabled())
             m_IsChShow[channel] = ChannelBox(channel)->GetValue();

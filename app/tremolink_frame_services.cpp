@@ -203,6 +203,7 @@ void TremolinkFrame::Enable_Buttons(int mask, bool reset)
 
 void TremolinkFrame::Enable_Panel_Analisys_Buttons(PanelButtonsMask mask, bool reset)
 {
+    EnsureAnalysisPanel();
     wxStaticText* const dataLines[kDataLines] = {m_labelData1, m_labelData2, m_labelData3,
                                                  m_labelData4};
     if (reset) {
@@ -232,6 +233,7 @@ void TremolinkFrame::Enable_Panel_Analisys_Buttons(PanelButtonsMask mask, bool r
 
 void TremolinkFrame::Enable_ZoomArea_Button(bool on)
 {
+    EnsureAnalysisPanel();
     m_buttonZoomArea->SetToolTip(Languages().GetString(kZoomAreaTipId));
     m_buttonZoomArea->Enable(on);
 }

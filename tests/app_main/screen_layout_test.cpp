@@ -128,9 +128,10 @@ const ScreenCase kScreens[] = {
 TEST(ScreenLayout, EachScreenPlacesItsPanelsAndCanvasAndKeepsThemOnResize)
 {
     RestartProgram();
-    // The panels of the browser, regression and logger screens are built
-    // when their screen is first entered.
+    // The panels of every screen but the information grid are built when
+    // their screen is first entered.
     const Panels atStart = FramePanels();
+    EXPECT_EQ(atStart.analysis, nullptr);
     EXPECT_EQ(atStart.browser, nullptr);
     EXPECT_EQ(atStart.regression, nullptr);
     EXPECT_EQ(atStart.logger, nullptr);
