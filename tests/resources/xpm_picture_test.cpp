@@ -10,7 +10,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -35,7 +34,8 @@ void ExpectSamePicture(const wxImage& reference, const wxImage& image)
                            image.GetGreen(x, y) == reference.GetGreen(x, y) &&
                            image.GetBlue(x, y) == reference.GetBlue(x, y)));
             if (!same && ++mismatches <= 5)
-                ADD_FAILURE() << "pixel " << x << "," << y << (clear ? " should be transparent" : "")
+                ADD_FAILURE() << "pixel " << x << "," << y
+                              << (clear ? " should be transparent" : "")
                               << ": " << int(image.GetRed(x, y)) << "," << int(image.GetGreen(x, y))
                               << "," << int(image.GetBlue(x, y)) << " against "
                               << int(reference.GetRed(x, y)) << "," << int(reference.GetGreen(x, y))
@@ -59,8 +59,8 @@ TEST(CompiledPictures, TableListsEveryDeclaredPicture)
 {
     std::set<std::string> declared;
     const std::regex declaration(R"((\w+_xpm)\[\])");
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(TREMOLINK_SOURCE_DIR) / "resources")) {
+    const std::filesystem::path folder = std::filesystem::path(TREMOLINK_SOURCE_DIR) / "resources";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() != ".h")
             continue;
         const std::string text = ReadText(entry.path());
