@@ -163,3 +163,19 @@ TEST(XpmDecoding, NoDataGivesNoPicture)
     EXPECT_FALSE(BitmapFromXpm(nullptr).IsOk());
     EXPECT_FALSE(IconFromXpm(noHeader).IsOk());
 }
+
+// The toolkit's decoder makes only the last "None" key transparent and
+// paints the others black; every "None" pixel is transparent here.
+TEST(XpmDecoding, EveryNoneKeyIsTransparent)
+{
+    const char* const xpm[] = {"4 1 3 1", "  c None", "x c None", ". c #102030", " x.x"};
+    const wxImage image = ImageFromXpm(xpm);
+    ASSERT_TRUE(image.IsOk());
+    EXPECT_TRUE(image.IsTransparent(0, 0));
+    EXPECT_TRUE(image.IsTransparent(1, 0));
+    EXPECT_TRUE(image.IsTransparent(3, 0));
+    ASSERT_FALSE(image.IsTransparent(2, 0));
+    EXPECT_EQ(image.GetRed(2, 0), 0x10);
+    EXPECT_EQ(image.GetGreen(2, 0), 0x20);
+    EXPECT_EQ(image.GetBlue(2, 0), 0x30);
+}
