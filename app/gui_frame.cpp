@@ -2,6 +2,7 @@
 #include "app/gui_frame.h"
 
 #include "resources/toolbar_pictures.h"
+#include "resources/xpm_picture.h"
 
 #include <wx/bitmap.h>
 #include <wx/combobox.h>
@@ -204,7 +205,7 @@ void GUIFrame::CreateToolBarAndControls()
         if (tool.picture == nullptr)
             m_toolBar->AddSeparator();
         else
-            m_toolBar->AddTool(tool.id, wxString::FromUTF8(tool.label), wxBitmap(tool.picture),
+            m_toolBar->AddTool(tool.id, wxString::FromUTF8(tool.label), BitmapFromXpm(tool.picture),
                                wxNullBitmap, wxITEM_NORMAL, wxEmptyString, wxEmptyString, nullptr);
     }
 
