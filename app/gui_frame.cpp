@@ -69,11 +69,9 @@ GUIFrame::GUIFrame(wxWindow* parent, int id, const wxString& title, const wxPoin
         EnsureAnalysisPanel();
         EnsureBrowserPanel();
         EnsureRegressionPanel();
-    }
-    CreateDataPanel();
-    AddToFrameSizer(m_panelData, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL);
-    if (atOnce)
+        EnsureRecordPanels();
         EnsureLoggerPanel();
+    }
     Layout();
 
     WireEvents(true);
@@ -108,6 +106,13 @@ void GUIFrame::EnsureAnalysisPanel()
 {
     EnsurePanel(m_panelAnalysis, &GUIFrame::CreateAnalysisPanel, wxEXPAND,
                 &GUIFrame::WireAnalysisEvents);
+}
+
+void GUIFrame::EnsureRecordPanels()
+{
+    EnsureAnalysisPanel();
+    EnsurePanel(m_panelData, &GUIFrame::CreateDataPanel,
+                wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, nullptr);
 }
 
 void GUIFrame::EnsureBrowserPanel()

@@ -124,15 +124,16 @@ public:
     ~GUIFrame() override;
 
 protected:
-    // Every panel but the information grid is hidden at start; built on
-    // first use, start-up does not wait for them.
+    // Every panel is hidden at start; built on first use, start-up does not
+    // wait for them.
     enum class PanelBuilding { AtOnce, OnFirstUse };
     GUIFrame(wxWindow* parent, int id, const wxString& title, const wxPoint& pos,
              const wxSize& size, long style, PanelBuilding building);
 
     // Each builds its panel and connects its controls the first time;
-    // later calls change nothing. The panel starts hidden.
-    void EnsureAnalysisPanel();
+    // later calls change nothing. The panel starts hidden. A record's
+    // screen has two: the analysis panel and the information grid.
+    void EnsureRecordPanels();
     void EnsureBrowserPanel();
     void EnsureRegressionPanel();
     void EnsureLoggerPanel();
@@ -251,9 +252,9 @@ protected:
     wxButton* m_buttonLeyData;
     wxButton* m_buttonLeyCalc;
 
-    // Information grid panel.
-    wxPanel* m_panelData;
-    wxGrid* m_gridData;
+    // Information grid panel: null until built.
+    wxPanel* m_panelData = nullptr;
+    wxGrid* m_gridData = nullptr;
 
     // Logger panel: null until built.
     wxPanel* m_panelLogger = nullptr;
@@ -298,6 +299,7 @@ private:
     void CreateRegressionPanel();
     void CreateDataPanel();
     void CreateLoggerPanel();
+    void EnsureAnalysisPanel();
     // The frame's sizer keeps the panels in one order, whichever is built first.
     void AddToFrameSizer(wxPanel* panel, int flags);
     // Builds a panel with `create`, which sets `panel`, unless it exists.

@@ -96,7 +96,7 @@ void TremolinkFrame::ShowScreen(ScreenState state)
 
 void TremolinkFrame::PlaceRecordPanels(const wxSize& client)
 {
-    EnsureAnalysisPanel();
+    EnsureRecordPanels();
     m_panelAnalysis->Fit();
     m_panelAnalysis->SetSize(0, 0, m_panelAnalysis->GetSize().GetWidth(), client.GetHeight());
     m_panelAnalysis->Show();

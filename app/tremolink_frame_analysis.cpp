@@ -320,7 +320,7 @@ void TremolinkFrame::EditNotes()
 
 void TremolinkFrame::Restore()
 {
-    EnsureAnalysisPanel();
+    EnsureRecordPanels();
     PanelButtonsMask mask = kEventTimePanel | ChannelPanelBits();
     if (IsWeightingCriterion(m_Conf_Criteria))
         mask |= PanelButtons::Weighting;

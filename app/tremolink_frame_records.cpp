@@ -128,7 +128,7 @@ void TremolinkFrame::OnOpenSIS(wxCommandEvent& event)
 
 void TremolinkFrame::ShowSIS()
 {
-    EnsureAnalysisPanel();
+    EnsureRecordPanels();
     // Only one canvas may exist; the start view always gets a new one.
     DestroyCanvas();
     NoteRecordList();
@@ -162,7 +162,7 @@ void TremolinkFrame::ShowSIS()
 
 void TremolinkFrame::LabelAnalysisPanel()
 {
-    EnsureAnalysisPanel();
+    EnsureRecordPanels();
     Languages texts;
     const wxString math = texts.GetString(kIdMath);
     m_checkWave->SetLabel(texts.GetString(kIdWave));
@@ -185,7 +185,7 @@ void TremolinkFrame::LabelAnalysisPanel()
 
 void TremolinkFrame::TickChannelBoxes()
 {
-    EnsureAnalysisPanel();
+    EnsureRecordPanels();
     ChannelBox(0)->SetValue(true);
     for (int channel = 1; channel < kMaxChannels; ++channel)
         ChannelBox(channel)->SetValue(m_SISNumCh > channel);
@@ -193,6 +193,7 @@ void TremolinkFrame::TickChannelBoxes()
 
 void TremolinkFrame::PrepareInformationGrid(int panelWidth)
 {
+    EnsureRecordPanels();
     Languages texts;
     m_gridData->EnableEditing(false);
     // A window too narrow for the columns gives them no width rather than a
@@ -257,7 +258,7 @@ void TremolinkFrame::OnPanelExit(wxCommandEvent&)
 
 void TremolinkFrame::GetCheckValues(wxCommandEvent&)
 {
-    EnsureAnalysisPanel();
+    EnsureRecordPanels();
     for (int channel = 0; channel < kMaxChannels; ++channel) {
         if (ChannelBox(channel)->IsThisEnabled())
             m_IsChShow[channel] = ChannelBox(channel)->GetValue();

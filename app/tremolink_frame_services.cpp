@@ -203,7 +203,7 @@ void TremolinkFrame::Enable_Buttons(int mask, bool reset)
 
 void TremolinkFrame::Enable_Panel_Analisys_Buttons(PanelButtonsMask mask, bool reset)
 {
-    EnsureAnalysisPanel();
+    EnsureRecordPanels();
     wxStaticText* const dataLines[kDataLines] = {m_labelData1, m_labelData2, m_labelData3,
                                                  m_labelData4};
     if (reset) {
@@ -233,13 +233,14 @@ void TremolinkFrame::Enable_Panel_Analisys_Buttons(PanelButtonsMask mask, bool r
 
 void TremolinkFrame::Enable_ZoomArea_Button(bool on)
 {
-    EnsureAnalysisPanel();
+    EnsureRecordPanels();
     m_buttonZoomArea->SetToolTip(Languages().GetString(kZoomAreaTipId));
     m_buttonZoomArea->Enable(on);
 }
 
 void TremolinkFrame::UpdatePanelInfoText()
 {
+    EnsureRecordPanels();
     if (m_SISIsKBfLong) {
         m_gridData->SetRowLabelValue(0, "V(t)");
         m_gridData->SetRowLabelValue(1, "KBf(t)");

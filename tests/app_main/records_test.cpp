@@ -98,10 +98,9 @@ void ExpectStartState()
     for (int tool : {1021, 1024, 1025, 1026, 1027})
         EXPECT_FALSE(ToolEnabled(tool)) << tool;
     EXPECT_FALSE(MenuEnabled(1005));
-    // Not built before the first record is shown.
-    wxWindow* const analysis = ControlById(GUIFrame::ID_PANEL_ANALYSIS);
-    EXPECT_TRUE(analysis == nullptr || !analysis->IsShown());
-    EXPECT_FALSE(InformationGrid()->GetParent()->IsShown());
+    // Neither is built before the first record is shown.
+    for (wxWindow* panel : {ControlById(GUIFrame::ID_PANEL_ANALYSIS), ParentOrNull(InformationGrid())})
+        EXPECT_TRUE(panel == nullptr || !panel->IsShown());
 }
 
 bool Near(const wxImage& image, int x, int y, unsigned char r, unsigned char g, unsigned char b)

@@ -44,17 +44,12 @@ struct Panels {
     wxWindow* logger;
 };
 
-wxWindow* ParentOf(wxWindow* control)
-{
-    return control != nullptr ? control->GetParent() : nullptr;
-}
-
 // A panel not built yet is null.
 Panels FramePanels()
 {
-    return {ControlById(GUIFrame::ID_PANEL_ANALYSIS), InformationGrid()->GetParent(),
-            ParentOf(ControlById(GUIFrame::ID_GRID_BROWSER)),
-            ParentOf(ControlById(GUIFrame::ID_TEXT_AB)), LoggerPanel()};
+    return {ControlById(GUIFrame::ID_PANEL_ANALYSIS), ParentOrNull(InformationGrid()),
+            ParentOrNull(ControlById(GUIFrame::ID_GRID_BROWSER)),
+            ParentOrNull(ControlById(GUIFrame::ID_TEXT_AB)), LoggerPanel()};
 }
 
 // Where the canvas of each screen goes, from the panels the screen shows.
@@ -128,10 +123,10 @@ const ScreenCase kScreens[] = {
 TEST(ScreenLayout, EachScreenPlacesItsPanelsAndCanvasAndKeepsThemOnResize)
 {
     RestartProgram();
-    // The panels of every screen but the information grid are built when
-    // their screen is first entered.
+    // The panels of every screen are built when their screen is first entered.
     const Panels atStart = FramePanels();
     EXPECT_EQ(atStart.analysis, nullptr);
+    EXPECT_EQ(atStart.data, nullptr);
     EXPECT_EQ(atStart.browser, nullptr);
     EXPECT_EQ(atStart.regression, nullptr);
     EXPECT_EQ(atStart.logger, nullptr);
