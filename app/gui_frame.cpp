@@ -2,6 +2,7 @@
 #include "app/gui_frame.h"
 
 #include "resources/toolbar_pictures.h"
+#include "resources/xpm_picture.h"
 
 #include <wx/bitmap.h>
 #include <wx/combobox.h>
@@ -41,6 +42,12 @@ void AppendEntries(wxMenu* menu, const MenuEntry (&entries)[N])
 
 GUIFrame::GUIFrame(wxWindow* parent, int id, const wxString& title, const wxPoint& pos,
                    const wxSize& size, long style)
+    : GUIFrame(parent, id, title, pos, size, style, PanelBuilding::AtOnce)
+{
+}
+
+GUIFrame::GUIFrame(wxWindow* parent, int id, const wxString& title, const wxPoint& pos,
+                   const wxSize& size, long style, PanelBuilding building)
     : wxFrame(parent, id, title, pos, size, style, wxT("frame"))
 {
     SetSizeHints(wxDefaultSize, wxDefaultSize);
@@ -55,22 +62,74 @@ GUIFrame::GUIFrame(wxWindow* parent, int id, const wxString& title, const wxPoin
     wxFlexGridSizer* frameSizer = new wxFlexGridSizer(0, 2, 0, 0);
     frameSizer->SetFlexibleDirection(wxBOTH);
     frameSizer->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
-
-    CreateAnalysisPanel();
-    frameSizer->Add(m_panelAnalysis, 1, wxEXPAND, 5);
-    CreateBrowserPanel();
-    frameSizer->Add(m_panelBrowser, 1, wxEXPAND | wxALL, 5);
-    CreateRegressionPanel();
-    frameSizer->Add(m_panelRegression, 1, wxEXPAND | wxALL, 5);
-    CreateDataPanel();
-    frameSizer->Add(m_panelData, 1, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    CreateLoggerPanel();
-    frameSizer->Add(m_panelLogger, 1, wxEXPAND | wxALL, 5);
-
     SetSizer(frameSizer);
+
+    const bool atOnce = building == PanelBuilding::AtOnce;
+    if (atOnce) {
+        EnsureAnalysisPanel();
+        EnsureBrowserPanel();
+        EnsureRegressionPanel();
+        EnsureRecordPanels();
+        EnsureLoggerPanel();
+    }
     Layout();
 
     WireEvents(true);
+}
+
+void GUIFrame::AddToFrameSizer(wxPanel* panel, int flags)
+{
+    wxPanel* const order[] = {m_panelAnalysis, m_panelBrowser, m_panelRegression, m_panelData,
+                              m_panelLogger};
+    size_t index = 0;
+    for (wxPanel* other : order) {
+        if (other == panel)
+            break;
+        if (other != nullptr)
+            ++index;
+    }
+    GetSizer()->Insert(index, panel, 1, flags, 5);
+}
+
+void GUIFrame::EnsurePanel(wxPanel* const& panel, void (GUIFrame::*create)(), int flags,
+                           void (GUIFrame::*wire)(bool))
+{
+    if (panel != nullptr)
+        return;
+    (this->*create)();
+    AddToFrameSizer(panel, flags);
+    if (wire != nullptr)
+        (this->*wire)(true);
+}
+
+void GUIFrame::EnsureAnalysisPanel()
+{
+    EnsurePanel(m_panelAnalysis, &GUIFrame::CreateAnalysisPanel, wxEXPAND,
+                &GUIFrame::WireAnalysisEvents);
+}
+
+void GUIFrame::EnsureRecordPanels()
+{
+    EnsureAnalysisPanel();
+    EnsurePanel(m_panelData, &GUIFrame::CreateDataPanel,
+                wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, nullptr);
+}
+
+void GUIFrame::EnsureBrowserPanel()
+{
+    EnsurePanel(m_panelBrowser, &GUIFrame::CreateBrowserPanel, wxEXPAND | wxALL,
+                &GUIFrame::WireBrowserEvents);
+}
+
+void GUIFrame::EnsureRegressionPanel()
+{
+    EnsurePanel(m_panelRegression, &GUIFrame::CreateRegressionPanel, wxEXPAND | wxALL,
+                &GUIFrame::WireRegressionEvents);
+}
+
+void GUIFrame::EnsureLoggerPanel()
+{
+    EnsurePanel(m_panelLogger, &GUIFrame::CreateLoggerPanel, wxEXPAND | wxALL, nullptr);
 }
 
 void GUIFrame::CreateMenus()
@@ -151,7 +210,7 @@ void GUIFrame::CreateToolBarAndControls()
         if (tool.picture == nullptr)
             m_toolBar->AddSeparator();
         else
-            m_toolBar->AddTool(tool.id, wxString::FromUTF8(tool.label), wxBitmap(tool.picture),
+            m_toolBar->AddTool(tool.id, wxString::FromUTF8(tool.label), BitmapFromXpm(tool.picture),
                                wxNullBitmap, wxITEM_NORMAL, wxEmptyString, wxEmptyString, nullptr);
     }
 

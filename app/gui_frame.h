@@ -118,11 +118,26 @@ public:
         ID_GRID_DATA = 1082
     };
 
+    // Builds every panel at once.
     GUIFrame(wxWindow* parent, int id, const wxString& title, const wxPoint& pos,
              const wxSize& size, long style);
     ~GUIFrame() override;
 
 protected:
+    // Every panel is hidden at start; built on first use, start-up does not
+    // wait for them.
+    enum class PanelBuilding { AtOnce, OnFirstUse };
+    GUIFrame(wxWindow* parent, int id, const wxString& title, const wxPoint& pos,
+             const wxSize& size, long style, PanelBuilding building);
+
+    // Each builds its panel and connects its controls the first time;
+    // later calls change nothing. The panel starts hidden. A record's
+    // screen has two: the analysis panel and the information grid.
+    void EnsureRecordPanels();
+    void EnsureBrowserPanel();
+    void EnsureRegressionPanel();
+    void EnsureLoggerPanel();
+
     // Frame level.
     wxMenuBar* m_menubar;
     wxMenu* m_menuFile;
@@ -135,8 +150,8 @@ protected:
     wxSlider* m_sliderFFT;
     wxStatusBar* m_statusBar;
 
-    // Analysis panel.
-    wxPanel* m_panelAnalysis;
+    // Analysis panel: null until built.
+    wxPanel* m_panelAnalysis = nullptr;
     wxStaticLine* m_lineAnalysis1;
     wxStaticText* m_labelAnalysisTitle;
     wxStaticLine* m_lineAnalysis2;
@@ -183,9 +198,9 @@ protected:
     wxStaticText* m_labelData4;
     wxStaticLine* m_lineAnalysis7;
 
-    // Record browser panel.
-    wxPanel* m_panelBrowser;
-    wxGenericDirCtrl* m_dirCtrl;
+    // Record browser panel: null until built.
+    wxPanel* m_panelBrowser = nullptr;
+    wxGenericDirCtrl* m_dirCtrl = nullptr;
     wxBitmapButton* m_buttonDelete;
     wxBitmapButton* m_buttonCopy;
     wxBitmapButton* m_buttonMove;
@@ -205,8 +220,8 @@ protected:
     wxTextCtrl* m_textFilterSerial;
     wxCalendarCtrl* m_calendar;
 
-    // Regression panel.
-    wxPanel* m_panelRegression;
+    // Regression panel: null until built.
+    wxPanel* m_panelRegression = nullptr;
     wxStaticLine* m_lineRegression1;
     wxStaticText* m_labelRegressionTitle;
     wxStaticLine* m_lineRegression2;
@@ -237,13 +252,13 @@ protected:
     wxButton* m_buttonLeyData;
     wxButton* m_buttonLeyCalc;
 
-    // Information grid panel.
-    wxPanel* m_panelData;
-    wxGrid* m_gridData;
+    // Information grid panel: null until built.
+    wxPanel* m_panelData = nullptr;
+    wxGrid* m_gridData = nullptr;
 
-    // Logger panel.
-    wxPanel* m_panelLogger;
-    wxTextCtrl* m_textLogger;
+    // Logger panel: null until built.
+    wxPanel* m_panelLogger = nullptr;
+    wxTextCtrl* m_textLogger = nullptr;
 
     // The folder tree lists the file system when it is made, which start-up
     // should not wait for: the browser makes it when first shown. Null
@@ -284,9 +299,19 @@ private:
     void CreateRegressionPanel();
     void CreateDataPanel();
     void CreateLoggerPanel();
+    void EnsureAnalysisPanel();
+    // The frame's sizer keeps the panels in one order, whichever is built first.
+    void AddToFrameSizer(wxPanel* panel, int flags);
+    // Builds a panel with `create`, which sets `panel`, unless it exists.
+    void EnsurePanel(wxPanel* const& panel, void (GUIFrame::*create)(), int flags,
+                     void (GUIFrame::*wire)(bool));
     // Holds the place of the folder tree until it is made.
     wxSizer* m_folderTreeSlot = nullptr;
     // One list of connections serves both directions, so the destructor
-    // removes exactly what the constructor added, in the same order.
+    // removes exactly what was added, in the same order: the frame's own
+    // controls and one list for each panel built on first use.
     void WireEvents(bool connect);
+    void WireAnalysisEvents(bool connect);
+    void WireBrowserEvents(bool connect);
+    void WireRegressionEvents(bool connect);
 };

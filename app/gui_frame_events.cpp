@@ -12,9 +12,45 @@
 #include <wx/slider.h>
 #include <wx/treebase.h>
 
+namespace {
+
+// source null: a menu item or tool, connected on the frame by its id;
+// otherwise the control itself, with the frame as sink.
+struct Connection {
+    wxEvtHandler* source;
+    int id;
+    wxEventType type;
+    wxObjectEventFunction handler;
+};
+
+template <size_t N>
+void Wire(wxEvtHandler* frame, const Connection (&connections)[N], bool connect)
+{
+    for (const Connection& c : connections) {
+        wxEvtHandler* source = c.source != nullptr ? c.source : frame;
+        wxEvtHandler* sink = c.source != nullptr ? frame : nullptr;
+        if (connect) {
+            source->Connect(c.id, c.type, c.handler, nullptr, sink);
+        } else {
+            // A miss would mean the two directions no longer match.
+            const bool found = source->Disconnect(c.id, c.type, c.handler, nullptr, sink);
+            wxASSERT_MSG(found, wxT("main window connection missing at destruction"));
+            wxUnusedVar(found);
+        }
+    }
+}
+
+}  // namespace
+
 GUIFrame::~GUIFrame()
 {
     WireEvents(false);
+    if (m_panelAnalysis != nullptr)
+        WireAnalysisEvents(false);
+    if (m_panelBrowser != nullptr)
+        WireBrowserEvents(false);
+    if (m_panelRegression != nullptr)
+        WireRegressionEvents(false);
     // Made later than the rest, when the browser was first shown.
     if (m_dirCtrl != nullptr)
         m_dirCtrl->Disconnect(wxID_ANY, wxEVT_COMMAND_TREE_SEL_CHANGED,
@@ -23,17 +59,7 @@ GUIFrame::~GUIFrame()
 
 void GUIFrame::WireEvents(bool connect)
 {
-    // source null: a menu item or tool, connected on the frame by its id;
-    // otherwise the control itself, with the frame as sink.
-    struct Connection {
-        wxEvtHandler* source;
-        int id;
-        wxEventType type;
-        wxObjectEventFunction handler;
-    };
     const wxEventType menu = wxEVT_COMMAND_MENU_SELECTED;
-    const wxEventType click = wxEVT_COMMAND_BUTTON_CLICKED;
-    const wxEventType tick = wxEVT_COMMAND_CHECKBOX_CLICKED;
     const wxObjectEventFunction openSIS = wxCommandEventHandler(GUIFrame::OnOpenSIS);
     const wxObjectEventFunction panelExit = wxCommandEventHandler(GUIFrame::OnPanelExit);
     const wxObjectEventFunction showSummary = wxCommandEventHandler(GUIFrame::OnShowSummary);
@@ -41,8 +67,6 @@ void GUIFrame::WireEvents(bool connect)
     const wxObjectEventFunction quit = wxCommandEventHandler(GUIFrame::OnQuit);
     const wxObjectEventFunction config = wxCommandEventHandler(GUIFrame::OnConfigDialog);
     const wxObjectEventFunction slider = wxScrollEventHandler(GUIFrame::OnSliderFreq);
-    const wxObjectEventFunction checks = wxCommandEventHandler(GUIFrame::GetCheckValues);
-    const wxObjectEventFunction showWave = wxGridEventHandler(GUIFrame::OnSummaryShowWave);
 
     const Connection connections[] = {
         {nullptr, ID_MENU_OPEN, menu, openSIS},
@@ -84,7 +108,18 @@ void GUIFrame::WireEvents(bool connect)
         {m_sliderFFT, wxID_ANY, wxEVT_SCROLL_THUMBTRACK, slider},
         {m_sliderFFT, wxID_ANY, wxEVT_SCROLL_THUMBRELEASE, slider},
         {m_sliderFFT, wxID_ANY, wxEVT_SCROLL_CHANGED, slider},
+    };
 
+    Wire(this, connections, connect);
+}
+
+void GUIFrame::WireAnalysisEvents(bool connect)
+{
+    const wxEventType click = wxEVT_COMMAND_BUTTON_CLICKED;
+    const wxEventType tick = wxEVT_COMMAND_CHECKBOX_CLICKED;
+    const wxObjectEventFunction buttons = wxCommandEventHandler(GUIFrame::OnButtonsManager);
+    const wxObjectEventFunction checks = wxCommandEventHandler(GUIFrame::GetCheckValues);
+    const Connection connections[] = {
         {m_buttonZoomX1, wxID_ANY, click, buttons},
         {m_buttonZoomArea, wxID_ANY, click, buttons},
         {m_buttonZoomOut, wxID_ANY, click, buttons},
@@ -116,7 +151,16 @@ void GUIFrame::WireEvents(bool connect)
         {m_buttonIntegral, wxID_ANY, click, buttons},
         {m_buttonRMS, wxID_ANY, click, buttons},
         {m_buttonWeighting, wxID_ANY, click, buttons},
+    };
+    Wire(this, connections, connect);
+}
 
+void GUIFrame::WireBrowserEvents(bool connect)
+{
+    const wxEventType click = wxEVT_COMMAND_BUTTON_CLICKED;
+    const wxObjectEventFunction panelExit = wxCommandEventHandler(GUIFrame::OnPanelExit);
+    const wxObjectEventFunction showWave = wxGridEventHandler(GUIFrame::OnSummaryShowWave);
+    const Connection connections[] = {
         {m_buttonDelete, wxID_ANY, click, wxCommandEventHandler(GUIFrame::OnSummaryDelete)},
         {m_buttonCopy, wxID_ANY, click, wxCommandEventHandler(GUIFrame::OnSummaryCopyMove)},
         {m_buttonMove, wxID_ANY, click, wxCommandEventHandler(GUIFrame::OnSummaryCopyMove)},
@@ -132,22 +176,18 @@ void GUIFrame::WireEvents(bool connect)
         {m_buttonApplyFilter, wxID_ANY, click, wxCommandEventHandler(GUIFrame::OnSummaryFilter)},
         {m_calendar, wxID_ANY, wxEVT_CALENDAR_DOUBLECLICKED,
          wxCalendarEventHandler(GUIFrame::OnSummaryFilterByDate)},
+    };
+    Wire(this, connections, connect);
+}
+
+void GUIFrame::WireRegressionEvents(bool connect)
+{
+    const wxEventType click = wxEVT_COMMAND_BUTTON_CLICKED;
+    const Connection connections[] = {
         {m_buttonLeyData, wxID_ANY, click, wxCommandEventHandler(GUIFrame::OnLeyDialogData)},
         {m_buttonLeyCalc, wxID_ANY, click, wxCommandEventHandler(GUIFrame::OnLeyCalc)},
     };
-
-    for (const Connection& c : connections) {
-        wxEvtHandler* source = c.source != nullptr ? c.source : this;
-        wxEvtHandler* sink = c.source != nullptr ? this : nullptr;
-        if (connect) {
-            source->Connect(c.id, c.type, c.handler, nullptr, sink);
-        } else {
-            // A miss would mean the two directions no longer match.
-            const bool found = source->Disconnect(c.id, c.type, c.handler, nullptr, sink);
-            wxASSERT_MSG(found, wxT("main window connection missing at destruction"));
-            wxUnusedVar(found);
-        }
-    }
+    Wire(this, connections, connect);
 }
 
 void GUIFrame::OnOpenSIS(wxCommandEvent& event) { event.Skip(); }

@@ -79,8 +79,6 @@ void GUIFrame::CreateBrowserPanel()
     m_panelBrowser = NewHiddenPanel(this);
     wxPanel* panel = m_panelBrowser;
 
-    m_dirCtrl = nullptr;
-
     m_buttonDelete = NewPictureButton(panel, ID_BUTTON_DELETE, trash_empty48x48_xpm, nullptr);
     m_buttonCopy = NewPictureButton(panel, ID_BUTTON_COPY, copy48x48_xpm, nullptr);
     m_buttonMove = NewPictureButton(panel, ID_BUTTON_MOVE, move48x48_xpm, nullptr);

@@ -1,5 +1,7 @@
 #include "app/gui_frame_widgets.h"
 
+#include "resources/xpm_picture.h"
+
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -28,10 +30,10 @@ wxBitmapButton* NewPictureButton(wxWindow* parent, int id, const char* const* pi
                                  const char* const* disabledPicture)
 {
     wxBitmapButton* button =
-        new wxBitmapButton(parent, id, wxBitmap(picture), wxDefaultPosition, wxDefaultSize,
+        new wxBitmapButton(parent, id, BitmapFromXpm(picture), wxDefaultPosition, wxDefaultSize,
                            wxBU_AUTODRAW, wxDefaultValidator, wxT("button"));
     if (disabledPicture != nullptr)
-        button->SetBitmapDisabled(wxBitmap(disabledPicture));
+        button->SetBitmapDisabled(BitmapFromXpm(disabledPicture));
     return button;
 }
 

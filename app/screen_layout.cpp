@@ -49,7 +49,8 @@ void TremolinkFrame::ShowScreen(ScreenState state)
         {m_panelLogger, state == ScreenState::Logger},
     };
     for (const PanelOf& entry : panels) {
-        if (!entry.shown)
+        // A panel not built yet has never been shown.
+        if (entry.panel != nullptr && !entry.shown)
             entry.panel->Hide();
     }
 
@@ -59,7 +60,8 @@ void TremolinkFrame::ShowScreen(ScreenState state)
         PlaceRecordPanels(client);
         break;
     case ScreenState::Browser:
-        // The folder tree is made when the browser is first shown.
+        // The panel and its folder tree are made when the browser is first shown.
+        EnsureBrowserPanel();
         CreateFolderTree();
         m_panelBrowser->Fit();
         m_panelBrowser->SetSize(kBrowserBorder, kBrowserBorder,
@@ -71,12 +73,14 @@ void TremolinkFrame::ShowScreen(ScreenState state)
         m_panelBrowser->Show();
         break;
     case ScreenState::Regression:
+        EnsureRegressionPanel();
         m_panelRegression->Fit();
         m_panelRegression->SetSize(0, 0, m_panelRegression->GetSize().GetWidth(),
                                    NotNegative(client.GetHeight() - kRegressionHeightCut));
         m_panelRegression->Show();
         break;
     case ScreenState::Logger:
+        EnsureLoggerPanel();
         m_panelLogger->SetSize(0, 0, client.GetWidth(), client.GetHeight());
         m_textLogger->SetMinSize(wxSize(NotNegative(client.GetWidth() - kLoggerTextCut),
                                         NotNegative(client.GetHeight() - kLoggerTextCut)));
@@ -92,6 +96,7 @@ void TremolinkFrame::ShowScreen(ScreenState state)
 
 void TremolinkFrame::PlaceRecordPanels(const wxSize& client)
 {
+    EnsureRecordPanels();
     m_panelAnalysis->Fit();
     m_panelAnalysis->SetSize(0, 0, m_panelAnalysis->GetSize().GetWidth(), client.GetHeight());
     m_panelAnalysis->Show();

@@ -6,6 +6,7 @@
 #include "recording/state/recording_globals.h"
 #include "resources/company_logo.h"
 #include "resources/pictures.h"
+#include "resources/xpm_picture.h"
 
 #include <wx/bitmap.h>
 #include <wx/config.h>
@@ -247,7 +248,7 @@ void WriteSettings(wxConfigBase& store)
 void LoadCompanyLogo()
 {
     if (!LoadCompanyLogo(m_Conf_PathToLogo, m_Conf_CompanyBmp))
-        m_Conf_CompanyBmp = wxBitmap(BmpNull_xpm);
+        m_Conf_CompanyBmp = BitmapFromXpm(BmpNull_xpm);
 }
 
 void ReadReportFont(const wxString& familyName, const wxString& nativeDescription)

@@ -7,6 +7,7 @@
 #include "catalogue/languages.h"
 #include "recording/state/globals.h"
 #include "resources/program_icon.h"
+#include "resources/xpm_picture.h"
 
 #include <wx/config.h>
 #include <wx/display.h>
@@ -67,10 +68,10 @@ constexpr int kStartMenuItems = 0x1FE000;
 
 TremolinkFrame::TremolinkFrame(wxWindow* parent)
     : GUIFrame(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, kCreationSize,
-               wxDEFAULT_FRAME_STYLE)
+               wxDEFAULT_FRAME_STYLE, PanelBuilding::OnFirstUse)
 {
     Languages texts;
-    SetIcon(wxIcon(Tremolink_xpm));
+    SetIcon(IconFromXpm(Tremolink_xpm));
     SetTitle(m_LastSerialNum != 0 ? texts.GetString(1) : wxString(kTitleWithoutRecords));
 
     // One read-out entry per channel; a window built again starts afresh.

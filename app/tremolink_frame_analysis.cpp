@@ -14,6 +14,7 @@
 #include "recording/functions.h"
 #include "recording/state/globals.h"
 #include "resources/program_icon.h"
+#include "resources/xpm_picture.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -310,7 +311,7 @@ void TremolinkFrame::ChooseFFTWindow()
 void TremolinkFrame::EditNotes()
 {
     ChangeNotesDialog dialog(this);
-    dialog.SetIcon(wxIcon(Tremolink_xpm));
+    dialog.SetIcon(IconFromXpm(Tremolink_xpm));
     dialog.CentreOnParent(wxBOTH);
     dialog.SetTitle(Languages().GetString(kIdNotes));
     dialog.ShowModal();
@@ -319,6 +320,7 @@ void TremolinkFrame::EditNotes()
 
 void TremolinkFrame::Restore()
 {
+    EnsureRecordPanels();
     PanelButtonsMask mask = kEventTimePanel | ChannelPanelBits();
     if (IsWeightingCriterion(m_Conf_Criteria))
         mask |= PanelButtons::Weighting;
@@ -350,7 +352,7 @@ void TremolinkFrame::RunSignalCommand(int id)
     switch (id) {
     case ID_BUTTON_FILTER: {
         FilterDialog dialog(this);
-        dialog.SetIcon(wxIcon(Tremolink_xpm));
+        dialog.SetIcon(IconFromXpm(Tremolink_xpm));
         dialog.CentreOnParent(wxBOTH);
         dialog.SetTitle(texts.GetString(kIdApplyFilter));
         dialog.ShowModal();

@@ -52,6 +52,7 @@ void TremolinkFrame::SetBrowserPrompts(BrowserPrompts prompts)
 
 void TremolinkFrame::OnShowSummary(wxCommandEvent&)
 {
+    EnsureBrowserPanel();
     Enable_Buttons(kBrowserButtons, true);
 
     Languages texts;

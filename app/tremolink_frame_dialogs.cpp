@@ -10,6 +10,7 @@
 #include "dialogs/criteria_dialog.h"
 #include "recording/state/view_globals.h"
 #include "resources/program_icon.h"
+#include "resources/xpm_picture.h"
 
 #include <wx/icon.h>
 
@@ -39,7 +40,7 @@ template <class Dialog>
 void RunDialog(wxWindow* parent, int titleId)
 {
     Dialog dialog(parent);
-    dialog.SetIcon(wxIcon(Tremolink_xpm));
+    dialog.SetIcon(IconFromXpm(Tremolink_xpm));
     dialog.CentreOnParent(wxBOTH);
     dialog.SetTitle(Languages().GetString(titleId));
     dialog.ShowModal();

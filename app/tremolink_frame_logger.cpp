@@ -29,6 +29,7 @@ void TremolinkFrame::ShowLoggerView()
         return;
     Enable_Buttons(kLoggerButtons, true);
 
+    EnsureLoggerPanel();
     ShowScreen(ScreenState::Logger);
 
     wxFont::SetDefaultEncoding(wxLocale::GetSystemEncoding());

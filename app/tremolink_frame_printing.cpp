@@ -50,9 +50,9 @@ bool TremolinkFrame::RunPrintOrLoggerCommand(int id)
 
 int TremolinkFrame::ShownPrintMode() const
 {
-    if (m_panelAnalysis->IsShown())
+    if (m_panelAnalysis != nullptr && m_panelAnalysis->IsShown())
         return PRINT_RESTART_WITH_RECORD;
-    if (m_panelBrowser->IsShown())
+    if (m_panelBrowser != nullptr && m_panelBrowser->IsShown())
         return PRINT_SUMMARY_REPORT;
     return 0;
 }

@@ -128,6 +128,7 @@ void TremolinkFrame::OnOpenSIS(wxCommandEvent& event)
 
 void TremolinkFrame::ShowSIS()
 {
+    EnsureRecordPanels();
     // Only one canvas may exist; the start view always gets a new one.
     DestroyCanvas();
     NoteRecordList();
@@ -161,6 +162,7 @@ void TremolinkFrame::ShowSIS()
 
 void TremolinkFrame::LabelAnalysisPanel()
 {
+    EnsureRecordPanels();
     Languages texts;
     const wxString math = texts.GetString(kIdMath);
     m_checkWave->SetLabel(texts.GetString(kIdWave));
@@ -183,6 +185,7 @@ void TremolinkFrame::LabelAnalysisPanel()
 
 void TremolinkFrame::TickChannelBoxes()
 {
+    EnsureRecordPanels();
     ChannelBox(0)->SetValue(true);
     for (int channel = 1; channel < kMaxChannels; ++channel)
         ChannelBox(channel)->SetValue(m_SISNumCh > channel);
@@ -190,6 +193,7 @@ void TremolinkFrame::TickChannelBoxes()
 
 void TremolinkFrame::PrepareInformationGrid(int panelWidth)
 {
+    EnsureRecordPanels();
     Languages texts;
     m_gridData->EnableEditing(false);
     // A window too narrow for the columns gives them no width rather than a
@@ -254,6 +258,7 @@ void TremolinkFrame::OnPanelExit(wxCommandEvent&)
 
 void TremolinkFrame::GetCheckValues(wxCommandEvent&)
 {
+    EnsureRecordPanels();
     for (int channel = 0; channel < kMaxChannels; ++channel) {
         if (ChannelBox(channel)->IsThisEnabled())
             m_IsChShow[channel] = ChannelBox(channel)->GetValue();

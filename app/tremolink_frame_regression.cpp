@@ -12,6 +12,7 @@
 #include "recording/decimal_text.h"
 #include "recording/state/globals.h"
 #include "resources/program_icon.h"
+#include "resources/xpm_picture.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -45,6 +46,7 @@ void Warn(const wxString& text)
 
 void TremolinkFrame::OnRegression(wxCommandEvent&)
 {
+    EnsureRegressionPanel();
     Enable_Buttons(kRegressionPanelButtons, true);
 
     Languages texts;
@@ -75,7 +77,7 @@ void TremolinkFrame::OnRegression(wxCommandEvent&)
 void TremolinkFrame::OnLeyDialogData(wxCommandEvent&)
 {
     InputRegressionDataDialog dialog(this);
-    dialog.SetIcon(wxIcon(Tremolink_xpm));
+    dialog.SetIcon(IconFromXpm(Tremolink_xpm));
     dialog.CentreOnParent(wxBOTH);
     dialog.SetTitle(Languages().GetString(kIdTitle));
     dialog.ShowModal();

@@ -203,6 +203,7 @@ void TremolinkFrame::Enable_Buttons(int mask, bool reset)
 
 void TremolinkFrame::Enable_Panel_Analisys_Buttons(PanelButtonsMask mask, bool reset)
 {
+    EnsureRecordPanels();
     wxStaticText* const dataLines[kDataLines] = {m_labelData1, m_labelData2, m_labelData3,
                                                  m_labelData4};
     if (reset) {
@@ -232,12 +233,14 @@ void TremolinkFrame::Enable_Panel_Analisys_Buttons(PanelButtonsMask mask, bool r
 
 void TremolinkFrame::Enable_ZoomArea_Button(bool on)
 {
+    EnsureRecordPanels();
     m_buttonZoomArea->SetToolTip(Languages().GetString(kZoomAreaTipId));
     m_buttonZoomArea->Enable(on);
 }
 
 void TremolinkFrame::UpdatePanelInfoText()
 {
+    EnsureRecordPanels();
     if (m_SISIsKBfLong) {
         m_gridData->SetRowLabelValue(0, "V(t)");
         m_gridData->SetRowLabelValue(1, "KBf(t)");
@@ -264,7 +267,8 @@ void TremolinkFrame::UpdatePanelInfoText()
 
 int TremolinkFrame::GetGridSummaryValues(int row, int column, wxString& text)
 {
-    const int rows = m_gridBrowser->GetNumberRows();
+    // No browser built yet: no rows.
+    const int rows = m_panelBrowser != nullptr ? m_gridBrowser->GetNumberRows() : 0;
     const bool inside =
         row >= 0 && row < rows && column >= 0 && column < m_gridBrowser->GetNumberCols();
     text = inside ? m_gridBrowser->GetCellValue(row, column) : wxString();

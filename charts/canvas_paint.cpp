@@ -8,6 +8,7 @@
 #include "charts/time_cursor.h"
 #include "recording/state/globals.h"
 #include "resources/mouse_indicator.h"
+#include "resources/xpm_picture.h"
 
 #include <wx/bitmap.h>
 #include <wx/brush.h>
@@ -111,7 +112,7 @@ void MyCanvas::DrawEmptyCanvas(wxDC& dc)
     dc.SetBrush(wxBrush(background, wxBRUSHSTYLE_SOLID));
     dc.DrawRectangle(0, 0, width, height);
 
-    const wxBitmap picture(MouseIndicator_xpm);
+    const wxBitmap picture = BitmapFromXpm(MouseIndicator_xpm);
     dc.DrawBitmap(picture, width / 2 - picture.GetWidth() / 2,
                   height / 2 - picture.GetHeight() / 2, true);
 }

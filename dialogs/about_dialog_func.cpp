@@ -2,6 +2,7 @@
 
 #include "dialogs/edition_contacts.h"
 #include "resources/about_pictures.h"
+#include "resources/xpm_picture.h"
 
 #include <wx/bitmap.h>
 #include <wx/button.h>
@@ -46,12 +47,14 @@ AboutDialogFunc::AboutDialogFunc(wxWindow* parent, int id, const wxString& title
     const EditionContacts& maker = ContactsOf(EDITION_TREMOLINK);
     wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
 
-    MakerPicture = new wxStaticBitmap(this, ID_PICTURE_MAKER, wxBitmap(FondoAbout_xpm));
+    MakerPicture = new wxStaticBitmap(this, ID_PICTURE_MAKER, BitmapFromXpm(FondoAbout_xpm));
     column->Add(MakerPicture, 0, wxALL, 20);
-    PyrandelPicture = new wxStaticBitmap(this, ID_PICTURE_PYRANDEL, wxBitmap(FondoAboutPRD_xpm));
+    PyrandelPicture =
+        new wxStaticBitmap(this, ID_PICTURE_PYRANDEL, BitmapFromXpm(FondoAboutPRD_xpm));
     PyrandelPicture->Hide();
     column->Add(PyrandelPicture, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    CalvenorPicture = new wxStaticBitmap(this, ID_PICTURE_CALVENOR, wxBitmap(Calvenor_Logo_xpm));
+    CalvenorPicture =
+        new wxStaticBitmap(this, ID_PICTURE_CALVENOR, BitmapFromXpm(Calvenor_Logo_xpm));
     CalvenorPicture->Hide();
     column->Add(CalvenorPicture, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 40);
 

@@ -7,6 +7,7 @@
 #include "recording/state/settings_globals.h"
 #include "resources/company_logo.h"
 #include "resources/pictures.h"
+#include "resources/xpm_picture.h"
 
 #include <wx/button.h>
 #include <wx/colordlg.h>
@@ -47,7 +48,7 @@ void ConfigDialog::OnOpenLogo(wxCommandEvent&)
 
 void ConfigDialog::OnDeleteLogo(wxCommandEvent&)
 {
-    m_Conf_CompanyBmp = wxBitmap(BmpNull_xpm);
+    m_Conf_CompanyBmp = BitmapFromXpm(BmpNull_xpm);
     LogoPreview->SetBitmap(m_Conf_CompanyBmp);
     m_Conf_PathToLogo.clear();
 }

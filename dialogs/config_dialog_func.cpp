@@ -3,6 +3,7 @@
 #include "dialogs/dialog_buttons.h"
 #include "resources/browser_pictures.h"
 #include "resources/dialog_pictures.h"
+#include "resources/xpm_picture.h"
 
 #include <wx/bitmap.h>
 #include <wx/bmpbuttn.h>
@@ -96,7 +97,7 @@ wxCheckBox* Check(wxWindow* page, int id, const wxString& caption, bool ticked)
 
 wxBitmapButton* PictureButton(wxWindow* page, int id, const char* const* picture)
 {
-    return new wxBitmapButton(page, id, wxBitmap(picture), wxDefaultPosition, wxDefaultSize,
+    return new wxBitmapButton(page, id, BitmapFromXpm(picture), wxDefaultPosition, wxDefaultSize,
                               wxBU_AUTODRAW);
 }
 

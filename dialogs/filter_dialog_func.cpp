@@ -2,6 +2,7 @@
 
 #include "dialogs/dialog_buttons.h"
 #include "resources/filter_pictures.h"
+#include "resources/xpm_picture.h"
 
 #include <wx/bitmap.h>
 #include <wx/button.h>
@@ -65,7 +66,7 @@ FilterDialogFunc::FilterDialogFunc(wxWindow* parent, int id, const wxString& tit
         auto* row = NewGrid(2, 2);
         radio = new wxRadioButton(this, radioId, caption);
         row->Add(radio, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        picture = new wxStaticBitmap(this, wxID_ANY, wxBitmap(xpm));
+        picture = new wxStaticBitmap(this, wxID_ANY, BitmapFromXpm(xpm));
         row->Add(picture, 0, wxALL, 5);
         main->Add(row, 1, wxEXPAND, 5);
     };

@@ -2,6 +2,7 @@
 
 #include "recording/state/window_globals.h"
 #include "resources/pictures.h"
+#include "resources/xpm_picture.h"
 
 #include <wx/bitmap.h>
 
@@ -9,10 +10,10 @@ void LoadEditionLogos()
 {
     // Pyrandel's picture with the background is the screen one; the other
     // editions print theirs.
-    m_Logo[EDITION_TREMOLINK] = wxBitmap(Logo_xpm);
-    m_LogoP[EDITION_TREMOLINK] = wxBitmap(LogoFondo_xpm);
-    m_Logo[EDITION_PYRANDEL] = wxBitmap(LogoPRDFondo_xpm);
-    m_LogoP[EDITION_PYRANDEL] = wxBitmap(LogoPRD_xpm);
-    m_Logo[EDITION_CALVENOR] = wxBitmap(LogoCalvenor_xpm);
-    m_LogoP[EDITION_CALVENOR] = wxBitmap(LogoCalvenorFondo_xpm);
+    m_Logo[EDITION_TREMOLINK] = BitmapFromXpm(Logo_xpm);
+    m_LogoP[EDITION_TREMOLINK] = BitmapFromXpm(LogoFondo_xpm);
+    m_Logo[EDITION_PYRANDEL] = BitmapFromXpm(LogoPRDFondo_xpm);
+    m_LogoP[EDITION_PYRANDEL] = BitmapFromXpm(LogoPRD_xpm);
+    m_Logo[EDITION_CALVENOR] = BitmapFromXpm(LogoCalvenor_xpm);
+    m_LogoP[EDITION_CALVENOR] = BitmapFromXpm(LogoCalvenorFondo_xpm);
 }

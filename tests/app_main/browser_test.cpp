@@ -152,7 +152,8 @@ protected:
 
 TEST_F(Browser, EnteringListsTheLoadableRecordsInNameKeyOrder)
 {
-    EXPECT_EQ(FolderTree(), nullptr) << "the tree is made when the browser is first shown";
+    EXPECT_EQ(ControlById(GUIFrame::ID_GRID_BROWSER), nullptr)
+        << "the panel and its tree are made when the browser is first shown";
     m_ASt_Name.Add("old.sis");
     Enter();
     ASSERT_NE(FolderTree(), nullptr);

@@ -240,11 +240,11 @@ TEST(Enabling, InformationGridShowsTheReadOutsOfTheShownChannels)
     }
     m_PanelInfoLegend1 = "Wave";
     m_PanelInfoLegend2 = "Math";
-    wxGrid* grid = InformationGrid();
-
     m_SISIsKBfLong = false;
     m_SISIsKBfShort = false;
     Frame().UpdatePanelInfoText();
+    // Built by the first read-out if no record has been shown yet.
+    wxGrid* grid = InformationGrid();
     EXPECT_EQ(grid->GetRowLabelValue(0), "Wave");
     EXPECT_EQ(grid->GetRowLabelValue(1), "Math");
     EXPECT_EQ(grid->GetCellValue(0, 2), "a2");

@@ -235,6 +235,11 @@ wxStaticText* DataTitle()
     return nullptr;
 }
 
+wxWindow* ParentOrNull(wxWindow* control)
+{
+    return control != nullptr ? control->GetParent() : nullptr;
+}
+
 wxGrid* InformationGrid()
 {
     return static_cast<wxGrid*>(ControlById(GUIFrame::ID_GRID_DATA));

@@ -77,6 +77,8 @@ bool MenuEnabled(int id);
 wxString ToolTipOf(int id);
 wxString MenuLabel(int id);
 wxWindow* ControlById(int id);
+// The window holding a control; null for a control not built.
+wxWindow* ParentOrNull(wxWindow* control);
 // The ten check boxes of the analysis panel: channels 1-7, Wave, Math 1, Math 2.
 std::vector<wxCheckBox*> AnalysisCheckBoxes();
 // The data box's title (it has no window id).

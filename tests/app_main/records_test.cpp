@@ -1,5 +1,6 @@
 // A record from the command line or the Open command to its start view,
 // stepping through a list of records, and closing back to the start state.
+#include "app/screen_layout.h"
 #include "charts/my_canvas.h"
 #include "recording/functions.h"
 #include "recording/state/globals.h"
@@ -97,8 +98,9 @@ void ExpectStartState()
     for (int tool : {1021, 1024, 1025, 1026, 1027})
         EXPECT_FALSE(ToolEnabled(tool)) << tool;
     EXPECT_FALSE(MenuEnabled(1005));
-    EXPECT_FALSE(ControlById(GUIFrame::ID_PANEL_ANALYSIS)->IsShown());
-    EXPECT_FALSE(InformationGrid()->GetParent()->IsShown());
+    // Neither is built before the first record is shown.
+    for (wxWindow* panel : {ControlById(GUIFrame::ID_PANEL_ANALYSIS), ParentOrNull(InformationGrid())})
+        EXPECT_TRUE(panel == nullptr || !panel->IsShown());
 }
 
 bool Near(const wxImage& image, int x, int y, unsigned char r, unsigned char g, unsigned char b)
@@ -409,7 +411,11 @@ TEST(Records, CloseLeavesTheFileTextAndNothingElse)
         RestartProgram({}, {folder.File("0000002A.sis")});
         Frame().SetStatusField("12.5 ms", 1);
         Frame().SetStatusField("done", 2);
-        // Close hides every panel, whichever were shown.
+        // Close hides every panel, whichever were shown; the browser and
+        // regression panels exist once their screens have been entered.
+        Frame().ShowScreen(ScreenState::Browser);
+        Frame().ShowScreen(ScreenState::Regression);
+        Frame().ShowScreen(ScreenState::Record);
         wxWindow* const panels[] = {ControlById(GUIFrame::ID_PANEL_ANALYSIS),
                                     InformationGrid()->GetParent(),
                                     ControlById(GUIFrame::ID_GRID_BROWSER)->GetParent(),

@@ -106,6 +106,11 @@ const std::string kBlasts =
 
 TEST_F(RegressionPanelTest, OpeningLabelsThePanelAndEmptiesTheTable)
 {
+    Choose(GUIFrame::ID_MENU_REGRESSION);
+    Pump(100);
+    // Opening again starts afresh.
+    Choose(GUIFrame::ID_MENU_CLOSE);
+    Pump(50);
     m_StartFFT = 7;
     RatioText()->ChangeValue("-0.7");
     Choose(GUIFrame::ID_MENU_REGRESSION);

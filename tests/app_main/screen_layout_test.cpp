@@ -44,11 +44,12 @@ struct Panels {
     wxWindow* logger;
 };
 
+// A panel not built yet is null.
 Panels FramePanels()
 {
-    return {ControlById(GUIFrame::ID_PANEL_ANALYSIS), InformationGrid()->GetParent(),
-            ControlById(GUIFrame::ID_GRID_BROWSER)->GetParent(),
-            ControlById(GUIFrame::ID_TEXT_AB)->GetParent(), LoggerPanel()};
+    return {ControlById(GUIFrame::ID_PANEL_ANALYSIS), ParentOrNull(InformationGrid()),
+            ParentOrNull(ControlById(GUIFrame::ID_GRID_BROWSER)),
+            ParentOrNull(ControlById(GUIFrame::ID_TEXT_AB)), LoggerPanel()};
 }
 
 // Where the canvas of each screen goes, from the panels the screen shows.
@@ -122,12 +123,20 @@ const ScreenCase kScreens[] = {
 TEST(ScreenLayout, EachScreenPlacesItsPanelsAndCanvasAndKeepsThemOnResize)
 {
     RestartProgram();
-    const Panels panels = FramePanels();
-    ASSERT_NE(panels.logger, nullptr);
+    // The panels of every screen are built when their screen is first entered.
+    const Panels atStart = FramePanels();
+    EXPECT_EQ(atStart.analysis, nullptr);
+    EXPECT_EQ(atStart.data, nullptr);
+    EXPECT_EQ(atStart.browser, nullptr);
+    EXPECT_EQ(atStart.regression, nullptr);
+    EXPECT_EQ(atStart.logger, nullptr);
     for (const ScreenCase& screen : kScreens) {
         Frame().SetClientSize(kSizes[0]);
         Pump(50);
         Frame().ShowScreen(screen.state);
+        const Panels panels = FramePanels();
+        for (wxWindow* Panels::*panel : screen.shown)
+            ASSERT_NE(panels.*panel, nullptr) << screen.name;
         if (screen.view != VIEW_NONE) {
             // As a command entering the screen makes its canvas.
             m_CtrlCanvas = screen.view;
@@ -146,7 +155,8 @@ TEST(ScreenLayout, EachScreenPlacesItsPanelsAndCanvasAndKeepsThemOnResize)
                                              &Panels::regression, &Panels::logger}) {
                 const bool expected =
                     std::find(screen.shown.begin(), screen.shown.end(), panel) != screen.shown.end();
-                EXPECT_EQ((panels.*panel)->IsShown(), expected) << context;
+                const bool shown = panels.*panel != nullptr && (panels.*panel)->IsShown();
+                EXPECT_EQ(shown, expected) << context;
             }
             ExpectPanelPlaces(screen.state, size, panels, context);
             const wxRect area = Frame().GetCanvasArea();

@@ -18,3 +18,13 @@ bool StartToolkitForBenchmarks(int* argc, char** argv)
     }
     return true;
 }
+
+int RunToolkitBenchmarks(int argc, char** argv)
+{
+    if (!StartToolkitForBenchmarks(&argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    wxEntryCleanup();
+    return 0;
+}
