@@ -28,13 +28,13 @@ struct Slot {
     float scale;   // of the stored counts
 };
 
-// One character per byte, the byte widened with its sign.
-wxString ByteNote(const unsigned char* header, std::size_t offset, std::size_t maximum)
+// One character per byte, the byte widened with its sign; into the storage
+// note already has.
+void ReadByteNote(const unsigned char* header, std::size_t offset, std::size_t maximum, wxString& note)
 {
-    wxString note;
+    note.clear();
     for (std::size_t i = 0; i < maximum && header[offset + i] != 0; ++i)
         note += wxUniChar(static_cast<unsigned>(static_cast<std::uint16_t>(layout::Int8At(header, offset + i))));
-    return note;
 }
 
 // Powers of ten of any stored decimals, without overflow on the way.
@@ -126,9 +126,9 @@ bool Functions::LoadOlderLayout(const unsigned char* h, size_t size, wxFileOffse
     r.serialNum = layout::Int16At(h, old::kSerial);
     r.vref = layout::Int16At(h, old::kReference);
 
-    r.note1 = ByteNote(h, old::kNote1, old::kNote1Max);
-    r.note2 = ByteNote(h, old::kNote2, old::kNote2Max);
-    r.notePost = Utf8Note(h, old::kNotePost, old::kNotePostMax);
+    ReadByteNote(h, old::kNote1, old::kNote1Max, r.note1);
+    ReadByteNote(h, old::kNote2, old::kNote2Max, r.note2);
+    ReadUtf8Note(h, old::kNotePost, old::kNotePostMax, r.notePost);
 
     for (int ch = 0; ch < used; ++ch) {
         Slot& slot = slots[ch];

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+#include <unistd.h>
+
 namespace {
 
 namespace layout = record_layout;
@@ -51,9 +53,9 @@ void ReadHeaderFields(const unsigned char* h, int typeByte, RecordSnapshot* s)
     s->serialNum = layout::Int16At(h, cur::kSerial);
     s->typeEquip = typeByte;
 
-    s->note1 = Utf8Note(h, cur::kNote1, cur::kNoteSize);
-    s->note2 = Utf8Note(h, cur::kNote2, cur::kNoteSize);
-    s->notePost = Utf8Note(h, cur::kNotePost, cur::kNoteSize);
+    ReadUtf8Note(h, cur::kNote1, cur::kNoteSize, s->note1);
+    ReadUtf8Note(h, cur::kNote2, cur::kNoteSize, s->note2);
+    ReadUtf8Note(h, cur::kNotePost, cur::kNoteSize, s->notePost);
 
     const int count = s->numCh;
     for (int ch = 0; ch < count; ++ch)
@@ -109,10 +111,10 @@ void ApplyKBfShortRule()
 bool Functions::LoadSIStoMEM(bool full)
 {
     wxLogNull quiet;   // the reader answers true or false, never a message
-    if (!m_File.Open(m_FileName, wxFile::read))
+    if (!OpenForReading(m_File, m_FileName))
         return false;
-    // A folder scan opens thousands of records: one status, one read of the
-    // header and no seek for each.
+    // A folder scan opens thousands of records: one seek for the size, one
+    // read of the header and nothing more for each.
     const wxFileOffset fileLength = FileLength(m_File);
     unsigned char header[kHeaderReadSize];
     const std::size_t size = fileLength >= 0 ? ReadUpTo(m_File, 0, header, sizeof header) : 0;
@@ -124,7 +126,9 @@ bool Functions::LoadSIStoMEM(bool full)
         else if (typeByte != EQUIP_NOT_A_RECORD)
             loaded = LoadOlderLayout(header, size, fileLength, full);
     }
-    m_File.Close();
+    // Closed directly: the toolkit's close adds only a message, and that
+    // for a failure nothing here could act on.
+    ::close(m_File.Detach());
     if (loaded)
         m_LastSerialNum = m_SISSerialNum;
     return loaded;
