@@ -53,10 +53,6 @@ void ReadHeaderFields(const unsigned char* h, int typeByte, RecordSnapshot* s)
     s->serialNum = layout::Int16At(h, cur::kSerial);
     s->typeEquip = typeByte;
 
-    ReadUtf8Note(h, cur::kNote1, cur::kNoteSize, s->note1);
-    ReadUtf8Note(h, cur::kNote2, cur::kNoteSize, s->note2);
-    ReadUtf8Note(h, cur::kNotePost, cur::kNoteSize, s->notePost);
-
     const int count = s->numCh;
     for (int ch = 0; ch < count; ++ch)
         s->numDecimals[ch] = layout::Int8At(h, cur::kDecimals + ch);
@@ -93,6 +89,16 @@ void ReadHeaderFields(const unsigned char* h, int typeByte, RecordSnapshot* s)
     s->vSum2 = layout::Float32At(h, cur::kVectorSum2);
     s->vTime1 = layout::Float32At(h, cur::kVectorTime1);
     s->vTime2 = layout::Float32At(h, cur::kVectorTime2);
+}
+
+// The accepted record into the globals, its notes read straight into
+// theirs.
+void Commit(const RecordSnapshot& s, const unsigned char* h)
+{
+    CommitRecordGlobals(s, SnapshotNotes::kLeftOut);
+    ReadUtf8Note(h, cur::kNote1, cur::kNoteSize, m_SISNote1);
+    ReadUtf8Note(h, cur::kNote2, cur::kNoteSize, m_SISNote2);
+    ReadUtf8Note(h, cur::kNotePost, cur::kNoteSize, m_SISNotePost);
 }
 
 // Channel 4 of a KB-weighted transducer marks the KBf(t) curves of channels
@@ -142,7 +148,7 @@ bool Functions::LoadCurrentLayout(const unsigned char* header, size_t size, wxFi
     if (count < 1 || count > kMaxChannels)
         return false;
 
-    RecordSnapshot s = CaptureRecordGlobals();
+    RecordSnapshot s = CaptureRecordGlobals(SnapshotNotes::kLeftOut);
     s.numCh = count;
     ReadHeaderFields(header, layout::Int8At(header, layout::kTypeByte), &s);
     if (s.sps <= 0)
@@ -173,10 +179,10 @@ bool Functions::LoadCurrentLayout(const unsigned char* header, size_t size, wxFi
                 return false;
             for (int ch = 3; ch < 6; ++ch)
                 s.transType[ch] = TRANS_KB_WEIGHTED;
-            CommitRecordGlobals(s);
+            Commit(s, header);
             return true;
         }
-        CommitRecordGlobals(s);
+        Commit(s, header);
         ApplyKBfShortRule();
         return true;
     }
@@ -194,7 +200,7 @@ bool Functions::LoadCurrentLayout(const unsigned char* header, size_t size, wxFi
             return false;
         if (!ReadFloatRows(m_File, cur::kMonitorData, rows, count))
             return false;
-        CommitRecordGlobals(s);
+        Commit(s, header);
         ApplyKBfShortRule();
         return true;
     }
@@ -213,7 +219,7 @@ bool Functions::LoadCurrentLayout(const unsigned char* header, size_t size, wxFi
         for (int ch = 0; ch < count; ++ch)
             s.pkTime[ch] = PeakTimeMs(peaks[ch].index, s.sps);
     }
-    CommitRecordGlobals(s);
+    Commit(s, header);
     if (full)
         CalcFFT(0, samples);
     ApplyKBfShortRule();
