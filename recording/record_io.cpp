@@ -96,7 +96,8 @@ wxFileOffset FileLength(wxFile& file)
 
 bool OpenForReading(wxFile& file, const wxString& name)
 {
-    file.Close();
+    if (file.IsOpened())
+        file.Close();
     // A folder scan opens every record: a plain ASCII name, the usual one,
     // goes to the system as it stands rather than through the toolkit's
     // conversion, which gives the same bytes for it.

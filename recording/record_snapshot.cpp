@@ -1,6 +1,7 @@
 #include "recording/record_snapshot.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <type_traits>
 
@@ -9,7 +10,11 @@ namespace {
 template <typename T>
 void CopyField(T& to, const T& from, SnapshotNotes notes)
 {
-    if constexpr (std::is_array_v<T>)
+    // Arrays of plain values by one copy of known size, which the compiler
+    // does in place rather than through a call per array.
+    if constexpr (std::is_array_v<T> && std::is_trivially_copyable_v<T>)
+        std::memcpy(&to, &from, sizeof to);
+    else if constexpr (std::is_array_v<T>)
         std::copy(std::begin(from), std::end(from), std::begin(to));
     else if constexpr (std::is_same_v<T, wxString>) {   // the notes: the only strings
         if (notes == SnapshotNotes::kIncluded)
