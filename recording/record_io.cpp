@@ -85,9 +85,9 @@ bool ReadExactly(wxFile& file, wxFileOffset offset, void* buffer, std::size_t si
 wxFileOffset FileLength(wxFile& file)
 {
     // A seek to the end answers as a status call would for a regular file,
-    // at a fraction of its cost; the offset it moves is never read from,
-    // since every read here is positioned. Anything that cannot seek is
-    // refused.
+    // for about two thirds of its cost (a folder scan asks it of every
+    // record); the offset it moves is never read from, since every read
+    // here is positioned. Anything that cannot seek is refused.
     if (!file.IsOpened())
         return -1;
     const off_t end = ::lseek(file.fd(), 0, SEEK_END);
