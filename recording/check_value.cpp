@@ -1,5 +1,7 @@
 #include "recording/check_value.h"
 
+#include <cstring>
+
 namespace check_value {
 namespace {
 
@@ -15,13 +17,40 @@ constexpr ByteRange kCurrentRanges[] = {{0, 126}, {177, 193}, {208, 382}};
 constexpr ByteRange kOlderRanges[] = {{0, 39}, {147, 215}, {298, 302}};
 constexpr std::size_t kOlderWeightedByte = 149;
 
+// The bytes taken as signed, summed eight at a time: a byte with its top
+// bit flipped is its signed value plus 128, and such bytes added in pairs
+// fill 16-bit lanes that cannot carry into each other for the first
+// 128 words (a folder scan sums every header it lists).
+std::int32_t SignedSum(const unsigned char* bytes, std::size_t count)
+{
+    constexpr std::uint64_t kTopBits = 0x8080808080808080ULL;
+    constexpr std::uint64_t kLowBytes = 0x00FF00FF00FF00FFULL;
+    constexpr std::size_t kWordsPerLane = 128;
+    std::int32_t sum = 0;
+    std::size_t i = 0;
+    while (i + 8 <= count) {
+        std::uint64_t lanes = 0;
+        for (std::size_t words = 0; words < kWordsPerLane && i + 8 <= count; ++words, i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + i, sizeof word);
+            word ^= kTopBits;
+            lanes += (word & kLowBytes) + ((word >> 8) & kLowBytes);
+        }
+        for (int lane = 0; lane < 4; ++lane)
+            sum += static_cast<std::int32_t>((lanes >> (16 * lane)) & 0xFFFF);
+    }
+    sum -= static_cast<std::int32_t>(128 * i);
+    for (; i < count; ++i)
+        sum += static_cast<signed char>(bytes[i]);
+    return sum;
+}
+
 template <std::size_t N>
 std::int32_t SignedByteSum(const unsigned char* header, const ByteRange (&ranges)[N])
 {
     std::int32_t sum = 0;
     for (const ByteRange& range : ranges)
-        for (std::size_t i = range.first; i <= range.last; ++i)
-            sum += static_cast<signed char>(header[i]);
+        sum += SignedSum(header + range.first, range.last - range.first + 1);
     return sum;
 }
 

@@ -146,7 +146,7 @@ bool Functions::ReadKBfWindow(const wxString& fileName, int seconds, unsigned lo
         return false;
     wxLogNull quiet;
     wxFile file;
-    if (!file.Open(fileName, wxFile::read))
+    if (!OpenForReading(file, fileName))
         return false;
     const std::uint64_t dataRows = static_cast<std::uint64_t>(seconds) * cur::kKBfRowsPerSecond;
     if (FileLength(file) < RowOffset(dataRows))

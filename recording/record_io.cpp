@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -84,10 +84,44 @@ bool ReadExactly(wxFile& file, wxFileOffset offset, void* buffer, std::size_t si
 
 wxFileOffset FileLength(wxFile& file)
 {
-    struct stat status;
-    if (!file.IsOpened() || ::fstat(file.fd(), &status) != 0)
+    // A seek to the end answers as a status call would for a regular file,
+    // for about two thirds of its cost (a folder scan asks it of every
+    // record); the offset it moves is never read from, since every read
+    // here is positioned. Anything that cannot seek is refused.
+    if (!file.IsOpened())
         return -1;
-    return static_cast<wxFileOffset>(status.st_size);
+    const off_t end = ::lseek(file.fd(), 0, SEEK_END);
+    return end < 0 ? -1 : static_cast<wxFileOffset>(end);
+}
+
+bool OpenForReading(wxFile& file, const wxString& name)
+{
+    if (file.IsOpened())
+        file.Close();
+    // A folder scan opens every record: a plain ASCII name, the usual one,
+    // goes to the system as it stands rather than through the toolkit's
+    // conversion, which gives the same bytes for it.
+    char narrow[256];
+    const wchar_t* wide = name.wc_str();
+    const std::size_t length = name.length();
+    bool plain = length < sizeof narrow;
+    for (std::size_t i = 0; plain && i < length; ++i) {
+        plain = wide[i] > 0 && wide[i] < 0x80;
+        narrow[i] = static_cast<char>(wide[i]);
+    }
+    int fd = -1;
+    if (plain) {
+        narrow[length] = '\0';
+        fd = ::open(narrow, O_RDONLY | O_CLOEXEC);
+    } else {
+        const wxScopedCharBuffer converted = name.fn_str();
+        if (converted.data() != nullptr)
+            fd = ::open(converted.data(), O_RDONLY | O_CLOEXEC);
+    }
+    if (fd < 0)
+        return false;
+    file.Attach(fd);
+    return true;
 }
 
 float PeakTimeMs(int sample, int sps)
@@ -175,10 +209,20 @@ bool ReadFloatRows(wxFile& file, wxFileOffset offset, int rows, int columns)
     return true;
 }
 
-wxString Utf8Note(const unsigned char* header, std::size_t offset, std::size_t maximum)
+void ReadUtf8Note(const unsigned char* header, std::size_t offset, std::size_t maximum, wxString& note)
 {
     std::size_t length = 0;
-    while (length < maximum && header[offset + length] != 0)
-        ++length;
-    return wxString::FromUTF8(reinterpret_cast<const char*>(header + offset), length);
+    bool ascii = true;
+    for (; length < maximum && header[offset + length] != 0; ++length)
+        ascii = ascii && header[offset + length] < 0x80;
+    // Most notes are plain ASCII: widened as they stand into the storage
+    // the string already has, with nothing to decode or allocate.
+    wchar_t wide[64];
+    if (ascii && length <= sizeof wide / sizeof wide[0]) {
+        for (std::size_t i = 0; i < length; ++i)
+            wide[i] = static_cast<wchar_t>(header[offset + i]);
+        note.assign(wide, length);
+        return;
+    }
+    note = wxString::FromUTF8(reinterpret_cast<const char*>(header + offset), length);
 }

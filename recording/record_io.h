@@ -15,12 +15,15 @@ std::size_t ReadUpTo(wxFile& file, wxFileOffset offset, void* buffer, std::size_
 // so that several threads can read one descriptor at once.
 bool ReadExactlyAt(int fd, wxFileOffset offset, void* buffer, std::size_t size);
 std::size_t ReadUpToAt(int fd, wxFileOffset offset, void* buffer, std::size_t size);
-// Size of the open file in bytes, or -1.
+// Size of the open file in bytes, or -1. Leaves the file offset at the end:
+// read with the positioned reads above.
 wxFileOffset FileLength(wxFile& file);
+// Opens the file name read-only into file, without a message on failure.
+bool OpenForReading(wxFile& file, const wxString& name);
 
-// The note of at most maximum bytes at offset, up to its first zero byte;
-// bytes that are not UTF-8 read as an empty note.
-wxString Utf8Note(const unsigned char* header, std::size_t offset, std::size_t maximum);
+// The note of at most maximum bytes at offset, up to its first zero byte,
+// into note; bytes that are not UTF-8 read as an empty note.
+void ReadUtf8Note(const unsigned char* header, std::size_t offset, std::size_t maximum, wxString& note);
 
 // The first sample of a channel's largest magnitude.
 struct ChannelPeak {

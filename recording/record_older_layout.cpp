@@ -28,13 +28,23 @@ struct Slot {
     float scale;   // of the stored counts
 };
 
-// One character per byte, the byte widened with its sign.
-wxString ByteNote(const unsigned char* header, std::size_t offset, std::size_t maximum)
+// One character per byte, the byte widened with its sign; into the storage
+// note already has.
+void ReadByteNote(const unsigned char* header, std::size_t offset, std::size_t maximum, wxString& note)
 {
-    wxString note;
+    note.clear();
     for (std::size_t i = 0; i < maximum && header[offset + i] != 0; ++i)
         note += wxUniChar(static_cast<unsigned>(static_cast<std::uint16_t>(layout::Int8At(header, offset + i))));
-    return note;
+}
+
+// The accepted record into the globals, its notes read straight into
+// theirs.
+void Commit(const RecordSnapshot& r, const unsigned char* h)
+{
+    CommitRecordGlobals(r, SnapshotNotes::kLeftOut);
+    ReadByteNote(h, old::kNote1, old::kNote1Max, m_SISNote1);
+    ReadByteNote(h, old::kNote2, old::kNote2Max, m_SISNote2);
+    ReadUtf8Note(h, old::kNotePost, old::kNotePostMax, m_SISNotePost);
 }
 
 // Powers of ten of any stored decimals, without overflow on the way.
@@ -112,7 +122,7 @@ bool Functions::LoadOlderLayout(const unsigned char* h, size_t size, wxFileOffse
     if (fileLength < static_cast<wxFileOffset>(old::kData) + 2LL * count * samples)
         return false;
 
-    RecordSnapshot r = CaptureRecordGlobals();
+    RecordSnapshot r = CaptureRecordGlobals(SnapshotNotes::kLeftOut);
     r.isKBfLong = r.isMonitor = r.isKBfShort = false;
     r.day = layout::Int8At(h, old::kDay);
     r.month = layout::Int8At(h, old::kDay + 1);
@@ -125,10 +135,6 @@ bool Functions::LoadOlderLayout(const unsigned char* h, size_t size, wxFileOffse
     r.calYear = layout::Int8At(h, old::kCalDay + 2) + 2000;
     r.serialNum = layout::Int16At(h, old::kSerial);
     r.vref = layout::Int16At(h, old::kReference);
-
-    r.note1 = ByteNote(h, old::kNote1, old::kNote1Max);
-    r.note2 = ByteNote(h, old::kNote2, old::kNote2Max);
-    r.notePost = Utf8Note(h, old::kNotePost, old::kNotePostMax);
 
     for (int ch = 0; ch < used; ++ch) {
         Slot& slot = slots[ch];
@@ -161,7 +167,7 @@ bool Functions::LoadOlderLayout(const unsigned char* h, size_t size, wxFileOffse
         r.freqZC[ch] = h[old::kZeroCrossing + ch];
 
     if (!full) {
-        CommitRecordGlobals(r);
+        Commit(r, h);
         return true;
     }
 
@@ -198,7 +204,7 @@ bool Functions::LoadOlderLayout(const unsigned char* h, size_t size, wxFileOffse
         *times[group] = PeakTimeMs(best.index, sps);
     }
 
-    CommitRecordGlobals(r);
+    Commit(r, h);
     CalcFFT(0, samples);
     return true;
 }

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+#include <unistd.h>
+
 namespace {
 
 namespace layout = record_layout;
@@ -50,10 +52,6 @@ void ReadHeaderFields(const unsigned char* h, int typeByte, RecordSnapshot* s)
     s->calYear = layout::Int8At(h, cur::kCalDay + 2);
     s->serialNum = layout::Int16At(h, cur::kSerial);
     s->typeEquip = typeByte;
-
-    s->note1 = Utf8Note(h, cur::kNote1, cur::kNoteSize);
-    s->note2 = Utf8Note(h, cur::kNote2, cur::kNoteSize);
-    s->notePost = Utf8Note(h, cur::kNotePost, cur::kNoteSize);
 
     const int count = s->numCh;
     for (int ch = 0; ch < count; ++ch)
@@ -93,6 +91,16 @@ void ReadHeaderFields(const unsigned char* h, int typeByte, RecordSnapshot* s)
     s->vTime2 = layout::Float32At(h, cur::kVectorTime2);
 }
 
+// The accepted record into the globals, its notes read straight into
+// theirs.
+void Commit(const RecordSnapshot& s, const unsigned char* h)
+{
+    CommitRecordGlobals(s, SnapshotNotes::kLeftOut);
+    ReadUtf8Note(h, cur::kNote1, cur::kNoteSize, m_SISNote1);
+    ReadUtf8Note(h, cur::kNote2, cur::kNoteSize, m_SISNote2);
+    ReadUtf8Note(h, cur::kNotePost, cur::kNoteSize, m_SISNotePost);
+}
+
 // Channel 4 of a KB-weighted transducer marks the KBf(t) curves of channels
 // 1-3 recorded beside them; the record shows as three channels.
 void ApplyKBfShortRule()
@@ -109,10 +117,10 @@ void ApplyKBfShortRule()
 bool Functions::LoadSIStoMEM(bool full)
 {
     wxLogNull quiet;   // the reader answers true or false, never a message
-    if (!m_File.Open(m_FileName, wxFile::read))
+    if (!OpenForReading(m_File, m_FileName))
         return false;
-    // A folder scan opens thousands of records: one status, one read of the
-    // header and no seek for each.
+    // A folder scan opens thousands of records: one seek for the size, one
+    // read of the header and nothing more for each.
     const wxFileOffset fileLength = FileLength(m_File);
     unsigned char header[kHeaderReadSize];
     const std::size_t size = fileLength >= 0 ? ReadUpTo(m_File, 0, header, sizeof header) : 0;
@@ -124,7 +132,9 @@ bool Functions::LoadSIStoMEM(bool full)
         else if (typeByte != EQUIP_NOT_A_RECORD)
             loaded = LoadOlderLayout(header, size, fileLength, full);
     }
-    m_File.Close();
+    // Closed directly: the toolkit's close adds only a message, and that
+    // for a failure nothing here could act on.
+    ::close(m_File.Detach());
     if (loaded)
         m_LastSerialNum = m_SISSerialNum;
     return loaded;
@@ -138,7 +148,7 @@ bool Functions::LoadCurrentLayout(const unsigned char* header, size_t size, wxFi
     if (count < 1 || count > kMaxChannels)
         return false;
 
-    RecordSnapshot s = CaptureRecordGlobals();
+    RecordSnapshot s = CaptureRecordGlobals(SnapshotNotes::kLeftOut);
     s.numCh = count;
     ReadHeaderFields(header, layout::Int8At(header, layout::kTypeByte), &s);
     if (s.sps <= 0)
@@ -169,10 +179,10 @@ bool Functions::LoadCurrentLayout(const unsigned char* header, size_t size, wxFi
                 return false;
             for (int ch = 3; ch < 6; ++ch)
                 s.transType[ch] = TRANS_KB_WEIGHTED;
-            CommitRecordGlobals(s);
+            Commit(s, header);
             return true;
         }
-        CommitRecordGlobals(s);
+        Commit(s, header);
         ApplyKBfShortRule();
         return true;
     }
@@ -190,7 +200,7 @@ bool Functions::LoadCurrentLayout(const unsigned char* header, size_t size, wxFi
             return false;
         if (!ReadFloatRows(m_File, cur::kMonitorData, rows, count))
             return false;
-        CommitRecordGlobals(s);
+        Commit(s, header);
         ApplyKBfShortRule();
         return true;
     }
@@ -209,7 +219,7 @@ bool Functions::LoadCurrentLayout(const unsigned char* header, size_t size, wxFi
         for (int ch = 0; ch < count; ++ch)
             s.pkTime[ch] = PeakTimeMs(peaks[ch].index, s.sps);
     }
-    CommitRecordGlobals(s);
+    Commit(s, header);
     if (full)
         CalcFFT(0, samples);
     ApplyKBfShortRule();

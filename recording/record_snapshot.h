@@ -63,7 +63,12 @@ struct RecordSnapshot {
 #undef RECORD_SNAPSHOT_MEMBER
 };
 
-// The recording globals as they stand.
-RecordSnapshot CaptureRecordGlobals();
-// Writes every field back.
-void CommitRecordGlobals(const RecordSnapshot& snapshot);
+// Whether a capture or commit takes the three notes too. A load reads every
+// note anew: it leaves them out and writes them into their globals itself
+// once the record is accepted, sparing a folder scan two copies of each.
+enum class SnapshotNotes { kIncluded, kLeftOut };
+
+// The recording globals as they stand (the notes empty when left out).
+RecordSnapshot CaptureRecordGlobals(SnapshotNotes notes = SnapshotNotes::kIncluded);
+// Writes every field back (the notes untouched when left out).
+void CommitRecordGlobals(const RecordSnapshot& snapshot, SnapshotNotes notes = SnapshotNotes::kIncluded);

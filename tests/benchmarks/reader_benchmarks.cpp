@@ -190,8 +190,9 @@ void BM_FolderHeaderPlainRead(benchmark::State& state)
         benchmark::Counter(static_cast<double>(kFolderRecords), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// The floor of a scan: open, one positioned read of the header, close.
-void BM_FolderHeaderOpenPreadClose(benchmark::State& state)
+// The floor of a scan: open, one positioned read of the header, close;
+// with seek, also the size call a reader needs to refuse a truncated record.
+void FolderHeaderFloor(benchmark::State& state, bool seek)
 {
     const std::vector<std::string>& names = FolderNames();
     std::vector<std::string> paths;
@@ -201,7 +202,7 @@ void BM_FolderHeaderOpenPreadClose(benchmark::State& state)
     for (auto _ : state)
         for (const std::string& path : paths) {
             const int fd = ::open(path.c_str(), O_RDONLY);
-            if (fd < 0 || ::pread(fd, header, sizeof header, 0) <= 0)
+            if (fd < 0 || (seek && ::lseek(fd, 0, SEEK_END) <= 0) || ::pread(fd, header, sizeof header, 0) <= 0)
                 state.SkipWithError("read failed");
             if (fd >= 0)
                 ::close(fd);
@@ -209,6 +210,16 @@ void BM_FolderHeaderOpenPreadClose(benchmark::State& state)
         }
     state.counters["records/s"] =
         benchmark::Counter(static_cast<double>(kFolderRecords), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_FolderHeaderOpenPreadClose(benchmark::State& state)
+{
+    FolderHeaderFloor(state, false);
+}
+
+void BM_FolderHeaderOpenSeekPreadClose(benchmark::State& state)
+{
+    FolderHeaderFloor(state, true);
 }
 
 // --- The whole-record window of the longest long-term KBf record, 32767 s.
@@ -282,6 +293,7 @@ BENCHMARK(BM_EventPlainReadAnd7FftwReal)->Unit(benchmark::kMillisecond)->Compute
 BENCHMARK(BM_FolderHeaderScan)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Smallest);
 BENCHMARK(BM_FolderHeaderPlainRead)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Smallest);
 BENCHMARK(BM_FolderHeaderOpenPreadClose)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Smallest);
+BENCHMARK(BM_FolderHeaderOpenSeekPreadClose)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Smallest);
 BENCHMARK(BM_LongTermWholeWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->ComputeStatistics("min", Smallest);
 BENCHMARK(BM_LongTermWindowThreads)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->ComputeStatistics("min", Smallest);
 BENCHMARK(BM_LongTermPlainRead)->Unit(benchmark::kMillisecond)->MinTime(2.0)->ComputeStatistics("min", Smallest);

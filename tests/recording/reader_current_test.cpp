@@ -477,4 +477,31 @@ TEST_F(ReaderTest, FilesThatCannotBeReadAreRefused)
     }
 }
 
+// Plain ASCII names go to the system as they stand; any other name, and one
+// too long for that, through the toolkit's file-name conversion.
+TEST_F(ReaderTest, RecordsOpenUnderAnyNameTheFolderHolds)
+{
+    const std::string deep = std::string(120, 'd') + "/" + std::string(120, 'e') + "/";
+    struct Case {
+        const char* name;
+        std::string path;   // UTF-8, relative to the folder
+    };
+    const Case cases[] = {
+        {"ASCII", "0000A001.sis"},
+        {"accented", "B\xC3\xA9" "00A002.sis"},
+        {"outside 16 bits", "\xF0\x9D\x84\x9E" "0A003.sis"},
+        {"longer than the plain buffer", deep + "0000A004.sis"},
+        {"accented beyond the plain buffer", deep + "\xC3\xA9" "000A005.sis"},
+    };
+    std::filesystem::create_directories(folder_ / deep);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordSpec spec = sistest::MakeEventRecord(2, 256, 1);
+        spec.checkName = c.path;
+        spec.note1 = c.name;
+        WriteAndLoad(spec, c.path, false);
+        EXPECT_EQ(m_SISNote1, c.name);
+    }
+}
+
 }  // namespace

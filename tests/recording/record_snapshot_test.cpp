@@ -47,4 +47,30 @@ TEST(RecordSnapshot, ListsEveryRecordingGlobal)
         EXPECT_TRUE(declared.count(global)) << global << " is not a recording global";
 }
 
+// A load that reads the notes itself leaves them out of both directions.
+TEST(RecordSnapshot, NotesLeftOutAreNeitherTakenNorWritten)
+{
+    const RecordSnapshot saved = CaptureRecordGlobals();
+    m_SISNote1 = "on screen 1";
+    m_SISNote2 = "on screen 2";
+    m_SISNotePost = "on screen post";
+    m_SISDay = 3;
+
+    RecordSnapshot s = CaptureRecordGlobals(SnapshotNotes::kLeftOut);
+    EXPECT_TRUE(s.note1.empty() && s.note2.empty() && s.notePost.empty());
+    EXPECT_EQ(s.day, 3);
+    s.day = 17;
+    s.note1 = s.note2 = s.notePost = "from the snapshot";
+    CommitRecordGlobals(s, SnapshotNotes::kLeftOut);
+    EXPECT_EQ(m_SISDay, 17);
+    EXPECT_EQ(m_SISNote1, "on screen 1");
+    EXPECT_EQ(m_SISNote2, "on screen 2");
+    EXPECT_EQ(m_SISNotePost, "on screen post");
+
+    CommitRecordGlobals(s);
+    EXPECT_EQ(m_SISNote1, "from the snapshot");
+    EXPECT_EQ(m_SISNotePost, "from the snapshot");
+    CommitRecordGlobals(saved);
+}
+
 }  // namespace
