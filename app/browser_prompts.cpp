@@ -1,17 +1,12 @@
 #include "app/browser_prompts.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/textdlg.h>
-
-namespace {
-
-constexpr int kIdSaveDataAs = 326;
-
-}  // namespace
 
 BrowserPrompts StandardBrowserPrompts()
 {
@@ -38,7 +33,7 @@ BrowserPrompts StandardBrowserPrompts()
         wxMessageBox(message, caption, wxOK, parent);
     };
     prompts.chooseExportFile = [](wxWindow* parent, const wxString& folder, wxString& path) {
-        wxFileDialog dialog(parent, Languages().GetString(kIdSaveDataAs), folder, wxEmptyString,
+        wxFileDialog dialog(parent, Languages().GetString(kIdSaveAs), folder, wxEmptyString,
                             "csv export (*.csv)|*.csv", wxFD_SAVE, wxDefaultPosition,
                             wxDefaultSize, "filedlg");
         if (dialog.ShowModal() != wxID_OK)

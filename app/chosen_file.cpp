@@ -1,6 +1,7 @@
 #include "app/chosen_file.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "recording/state/globals.h"
 
 #include <wx/filedlg.h>
@@ -16,11 +17,9 @@ void ChosenFile(const wxFileDialog& dialog, wxString& folder, wxString& name)
 bool ChooseWithFileDialog(wxWindow* parent, const wxString& patterns, wxString& folder,
                           wxString& name)
 {
-    constexpr int kSelectFileId = 153;
-    constexpr int kEventFileId = 154;
     Languages texts;
-    wxFileDialog dialog(parent, texts.GetString(kSelectFileId), wxEmptyString, wxEmptyString,
-                        texts.GetString(kEventFileId) + patterns, wxFD_OPEN);
+    wxFileDialog dialog(parent, texts.GetString(kIdSelectEventFile), wxEmptyString, wxEmptyString,
+                        texts.GetString(kIdEventFile) + patterns, wxFD_OPEN);
     dialog.SetDirectory(m_Dir);
     if (dialog.ShowModal() != wxID_OK)
         return false;

@@ -5,6 +5,7 @@
 
 #include "app/tremolink_frame_geometry.h"
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "recording/state/globals.h"
 #include "resources/program_icon.h"
 #include "resources/xpm_picture.h"
@@ -41,23 +42,30 @@ struct MenuLabels {
 };
 
 const MenuLabels kMenuLabels[] = {
-    {"MenuFile", 50,
-     {{GUIFrame::ID_MENU_OPEN, 51}, {GUIFrame::ID_MENU_CLOSE, 52}, {GUIFrame::ID_MENU_SUMMARY, 53},
-      {GUIFrame::ID_MENU_EXPORT, 54}, {GUIFrame::ID_MENU_LOGGER, 56}, {GUIFrame::ID_MENU_PRINT, 55},
-      {GUIFrame::ID_MENU_PREVIEW, 57}, {GUIFrame::ID_MENU_EXIT, 34}}},
-    {"MenuTransfer", 58, {{GUIFrame::ID_MENU_DATA_TRANSFER, 58}}},
-    {"MenuUtil", 59, {{GUIFrame::ID_MENU_CONFIG, 62}, {GUIFrame::ID_MENU_REGRESSION, 61}}},
-    {"MenuHelp", 63, {{GUIFrame::ID_MENU_ABOUT, 64}}},
+    {"MenuFile", kIdFileMenu,
+     {{GUIFrame::ID_MENU_OPEN, kIdOpen}, {GUIFrame::ID_MENU_CLOSE, kIdClose},
+      {GUIFrame::ID_MENU_SUMMARY, kIdSummarySheet}, {GUIFrame::ID_MENU_EXPORT, kIdExport},
+      {GUIFrame::ID_MENU_LOGGER, kIdLogger}, {GUIFrame::ID_MENU_PRINT, kIdPrint},
+      {GUIFrame::ID_MENU_PREVIEW, kIdPrintPreview}, {GUIFrame::ID_MENU_EXIT, kIdExit}}},
+    {"MenuTransfer", kIdConnect, {{GUIFrame::ID_MENU_DATA_TRANSFER, kIdConnect}}},
+    {"MenuUtil", kIdUtilities,
+     {{GUIFrame::ID_MENU_CONFIG, kIdConfiguration},
+      {GUIFrame::ID_MENU_REGRESSION, kIdRegressionAnalysis}}},
+    {"MenuHelp", kIdHelp, {{GUIFrame::ID_MENU_ABOUT, kIdAbout}}},
 };
 const char* const kCriteriaPlaceholder = "MenuCriteria";
-constexpr int kCriteriaTextId = 60;
 
 const ItemLabel kToolTips[] = {
-    {GUIFrame::ID_TOOL_EXIT, 34},    {GUIFrame::ID_TOOL_OPEN, 51},
-    {GUIFrame::ID_TOOL_CLOSE, 52},   {GUIFrame::ID_TOOL_SUMMARY, 53},
-    {GUIFrame::ID_TOOL_LOGGER, 56},  {GUIFrame::ID_TOOL_PRINT, 55},
-    {GUIFrame::ID_TOOL_PREVIEW, 57}, {GUIFrame::ID_TOOL_PREVIOUS_FILE, 65},
-    {GUIFrame::ID_TOOL_NEXT_FILE, 66}, {GUIFrame::ID_TOOL_CONFIG, 62},
+    {GUIFrame::ID_TOOL_EXIT, kIdExit},
+    {GUIFrame::ID_TOOL_OPEN, kIdOpen},
+    {GUIFrame::ID_TOOL_CLOSE, kIdClose},
+    {GUIFrame::ID_TOOL_SUMMARY, kIdSummarySheet},
+    {GUIFrame::ID_TOOL_LOGGER, kIdLogger},
+    {GUIFrame::ID_TOOL_PRINT, kIdPrint},
+    {GUIFrame::ID_TOOL_PREVIEW, kIdPrintPreview},
+    {GUIFrame::ID_TOOL_PREVIOUS_FILE, kIdPreviousFile},
+    {GUIFrame::ID_TOOL_NEXT_FILE, kIdNextFile},
+    {GUIFrame::ID_TOOL_CONFIG, kIdConfiguration},
 };
 
 // At start only the commands that lead out of the start state are offered.
@@ -72,7 +80,7 @@ TremolinkFrame::TremolinkFrame(wxWindow* parent)
 {
     Languages texts;
     SetIcon(IconFromXpm(Tremolink_xpm));
-    SetTitle(m_LastSerialNum != 0 ? texts.GetString(1) : wxString(kTitleWithoutRecords));
+    SetTitle(m_LastSerialNum != 0 ? texts.GetString(kIdProduct) : wxString(kTitleWithoutRecords));
 
     // One read-out entry per channel; a window built again starts afresh.
     m_PanelInfoLine1.assign(kMaxChannels, wxString());
@@ -133,7 +141,7 @@ void TremolinkFrame::LabelMenus()
     }
     const int criteria = m_menuUtil->FindItem(kCriteriaPlaceholder);
     if (criteria != wxNOT_FOUND)
-        m_menuUtil->SetLabel(criteria, texts.GetString(kCriteriaTextId));
+        m_menuUtil->SetLabel(criteria, texts.GetString(kIdPreventionCriteria));
 }
 
 void TremolinkFrame::LabelTools()

@@ -4,6 +4,7 @@
 #include "app/tremolink_frame.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "charts/my_canvas.h"
 #include "charts/time_cursor.h"
 #include "charts/time_navigation.h"
@@ -35,23 +36,6 @@ constexpr PanelButtonsMask kFrequencyPanel = PanelButtons::ShowData;
 constexpr PanelButtonsMask kDerivedPanel = 0x9C0180FD;
 // Tool bar: the FFT window combo box and slider.
 constexpr int kFFTControls = BTN_FFT_COMBO | BTN_FFT_SLIDER;
-
-enum TextId {
-    kIdNotes = 20,
-    kIdError = 13,
-    kIdWarning = 12,
-    kIdWeightingCriteria = 95,
-    kIdFFTPeak = 101,
-    kIdFFTEnergy50 = 103,
-    kIdApplyFilter = 143,
-    kIdRms = 195,
-    kIdDerivative = 210,
-    kIdIntegration = 211,
-    kIdMath = 217,
-    kIdTime = 260,
-    kIdFilterNames = 285,   // + FilterType
-    kIdMathPeak = 290,
-};
 
 constexpr int kStatusCursor = 1;
 constexpr int kStatusResult = 2;
@@ -108,7 +92,7 @@ wxString FilterResultLine()
 {
     Languages texts;
     Functions format;
-    wxString line = texts.GetString(kIdMath) + ": " + texts.GetString(kIdFilterNames + m_TypeFilter) +
+    wxString line = texts.GetString(kIdMath) + ": " + texts.GetString(kIdFilters + m_TypeFilter) +
                     wxString::Format(" - Fc= %d Hz     ", m_FilterFrequency) +
                     texts.GetString(kIdMathPeak) + ": ";
     for (int i = 0; i < ChannelCount(); ++i)
@@ -263,7 +247,7 @@ void TremolinkFrame::ShowWave()
     m_ShowEnd = whole.end;
     // The long-term window the start view left loaded may be another one.
     ReloadWindow();
-    m_Txt_Data = Languages().GetString(kIdTime);
+    m_Txt_Data = Languages().GetString(kIdLength);
     RefreshDataBox();
     wxCommandEvent none;
     GetCheckValues(none);

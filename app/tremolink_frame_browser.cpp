@@ -5,6 +5,7 @@
 #include "app/browser_grid.h"
 #include "app/screen_layout.h"
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "charts/my_canvas.h"
 #include "recording/browser_table.h"
 #include "recording/state/globals.h"
@@ -25,7 +26,6 @@ namespace {
 
 // Exit, print and preview.
 constexpr int kBrowserButtons = 0x61;
-constexpr int kFirstMonthId = 160;
 constexpr int kMonths = 12;
 
 struct Caption {
@@ -56,24 +56,24 @@ void TremolinkFrame::OnShowSummary(wxCommandEvent&)
     Enable_Buttons(kBrowserButtons, true);
 
     Languages texts;
-    m_buttonShowAll->SetLabel(texts.GetString(140));
-    m_buttonShowSelected->SetLabel(texts.GetString(146));
-    m_buttonPrintSelection->SetLabel(texts.GetString(141));
-    m_buttonDelete->SetToolTip(texts.GetString(142));
-    m_buttonBrowserExit->SetToolTip(texts.GetString(34));
-    m_buttonCopy->SetToolTip(texts.GetString(144));
-    m_buttonMove->SetToolTip(texts.GetString(145));
-    m_buttonApplyFilter->SetToolTip(texts.GetString(143));
-    const Caption boxes[] = {{m_checkFilterDate, 17, ""},
-                             {m_checkFilterNote1, 19, " 1"},
-                             {m_checkFilterNote2, 19, " 2"},
-                             {m_checkFilterSerial, 180, ""}};
+    m_buttonShowAll->SetLabel(texts.GetString(kIdShowAll));
+    m_buttonShowSelected->SetLabel(texts.GetString(kIdShowSelection));
+    m_buttonPrintSelection->SetLabel(texts.GetString(kIdPrintSelection));
+    m_buttonDelete->SetToolTip(texts.GetString(kIdDeleteEvents));
+    m_buttonBrowserExit->SetToolTip(texts.GetString(kIdExit));
+    m_buttonCopy->SetToolTip(texts.GetString(kIdCopy));
+    m_buttonMove->SetToolTip(texts.GetString(kIdMove));
+    m_buttonApplyFilter->SetToolTip(texts.GetString(kIdApplyFilter));
+    const Caption boxes[] = {{m_checkFilterDate, kIdDate, ""},
+                             {m_checkFilterNote1, kIdNote, " 1"},
+                             {m_checkFilterNote2, kIdNote, " 2"},
+                             {m_checkFilterSerial, kIdSerialNumber, ""}};
     for (const Caption& box : boxes)
         box.control->SetLabel(texts.GetString(box.textId) + box.suffix);
 
     m_comboFilterMonth->Clear();
     for (int month = 0; month < kMonths; ++month)
-        m_comboFilterMonth->Append(texts.GetString(kFirstMonthId + month));
+        m_comboFilterMonth->Append(texts.GetString(kIdJanuary + month));
     m_comboFilterMonth->SetSelection(0);
 
     CreateFolderTree();

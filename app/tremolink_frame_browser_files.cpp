@@ -4,6 +4,7 @@
 
 #include "app/browser_grid.h"
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "charts/my_canvas.h"
 #include "charts/my_printout.h"
 #include "recording/browser_table.h"
@@ -19,15 +20,6 @@
 
 namespace {
 
-enum TextId {
-    kIdProduct = 1,
-    kIdWarning = 12,
-    kIdError = 13,
-    kIdDeleteWarning = 151,
-    kIdSelectFolder = 152,
-    kIdChangeName = 185,
-    kIdPrintError = 300,
-};
 const char* const kMessageCaption = "Tremolink";
 
 wxString PathIn(const wxString& folder, const wxString& name)

@@ -4,6 +4,7 @@
 
 #include "app/browser_grid.h"
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "charts/my_canvas.h"
 #include "recording/browser_table.h"
 #include "recording/functions.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-constexpr int kIdNothingSelected = 302;
-constexpr int kIdNotForLongRecords = 305;
 constexpr int kLongestQuickWaveform = 32;
 const char* const kMessageCaption = "Tremolink";
 

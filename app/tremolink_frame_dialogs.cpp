@@ -4,6 +4,7 @@
 
 #include "app/screen_layout.h"
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/config_dialog.h"
 #include "dialogs/connexion_dialog.h"
@@ -15,11 +16,6 @@
 #include <wx/icon.h>
 
 namespace {
-
-constexpr int kConnexionTitleId = 58;
-constexpr int kAboutTitleId = 64;
-constexpr int kConfigTitleId = 62;
-constexpr int kCriteriaTitleId = 60;
 
 struct CriterionItem {
     int menuId;
@@ -50,17 +46,17 @@ void RunDialog(wxWindow* parent, int titleId)
 
 void TremolinkFrame::OnConnexionDialog(wxCommandEvent&)
 {
-    RunDialog<ConnexionDialog>(this, kConnexionTitleId);
+    RunDialog<ConnexionDialog>(this, kIdConnect);
 }
 
 void TremolinkFrame::OnConfigDialog(wxCommandEvent&)
 {
-    RunDialog<ConfigDialog>(this, kConfigTitleId);
+    RunDialog<ConfigDialog>(this, kIdConfiguration);
 }
 
 void TremolinkFrame::OnAbout(wxCommandEvent&)
 {
-    RunDialog<AboutDialog>(this, kAboutTitleId);
+    RunDialog<AboutDialog>(this, kIdAbout);
 }
 
 bool TremolinkFrame::OpenCriteriaDialog(int menuId)
@@ -68,7 +64,7 @@ bool TremolinkFrame::OpenCriteriaDialog(int menuId)
     for (const CriterionItem& item : kCriterionItems) {
         if (item.menuId == menuId) {
             m_FilterFrequency = item.criterion;
-            RunDialog<CriteriaDialog>(this, kCriteriaTitleId);
+            RunDialog<CriteriaDialog>(this, kIdPreventionCriteria);
             // The dialog's OK put the calculator over the whole client area;
             // the window keeps it there when its size changes.
             if (m_CtrlCanvas == VIEW_CRITERIA_CALCULATOR)

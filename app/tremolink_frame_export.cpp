@@ -2,6 +2,7 @@
 #include "app/tremolink_frame.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "recording/functions.h"
 #include "recording/record_files.h"
 #include "recording/state/globals.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int kIdError = 13;
 const char* const kMessageCaption = "Tremolink";
 
 // The name keeps what was typed, with ".csv" added unless it ends so exactly.

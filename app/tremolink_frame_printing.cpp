@@ -5,6 +5,7 @@
 
 #include "app/print_preview_frame.h"
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "charts/my_canvas.h"
 #include "charts/my_printout.h"
 #include "recording/state/globals.h"
@@ -15,9 +16,6 @@
 
 namespace {
 
-constexpr int kPrintingErrorId = 300;
-constexpr int kPreviewFailedId = 39;
-constexpr int kProductDescriptionId = 1;
 const char* const kJobTitle = "Tremolink";
 
 void SetCursorIfAny(wxWindow* window, const wxCursor& cursor)
@@ -72,7 +70,7 @@ bool TremolinkFrame::RunPrinter(MyPrintout& printout)
         return true;
     case PrintOutcome::Failed: {
         Languages text;
-        wxMessageBox(text.GetString(kPrintingErrorId), kJobTitle, wxOK);
+        wxMessageBox(text.GetString(kIdPrintError), kJobTitle, wxOK);
         return false;
     }
     case PrintOutcome::Cancelled:
@@ -84,7 +82,7 @@ bool TremolinkFrame::RunPrinter(MyPrintout& printout)
 void TremolinkFrame::ReportUnfittedPages()
 {
     Languages text;
-    wxMessageBox(text.GetString(kPrintingErrorId), kJobTitle, wxOK | wxICON_WARNING, this);
+    wxMessageBox(text.GetString(kIdPrintError), kJobTitle, wxOK | wxICON_WARNING, this);
 }
 
 void TremolinkFrame::PrintShownPages()
@@ -129,7 +127,7 @@ void TremolinkFrame::PreviewShownPages()
     if (!preview->IsOk()) {
         delete preview;
         Languages text;
-        wxMessageBox(text.GetString(kPreviewFailedId), text.GetString(kProductDescriptionId), wxOK);
+        wxMessageBox(text.GetString(kIdPreviewFailed), text.GetString(kIdProduct), wxOK);
         return;
     }
     auto* frame = new PrintPreviewFrame(preview, this);

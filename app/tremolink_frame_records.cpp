@@ -6,6 +6,7 @@
 #include "app/chosen_file.h"
 #include "catalogue/languages.h"
 #include "catalogue/text_case.h"
+#include "catalogue/text_ids.h"
 #include "charts/my_canvas.h"
 #include "recording/browser_table.h"
 #include "recording/functions.h"
@@ -41,18 +42,6 @@ constexpr int kStartStateButtons = 0x1FE21B;
 // Analysis panel of an event record, and of a long-term KBf or monitor record.
 constexpr PanelButtonsMask kEventPanel = 0x3C0000;
 constexpr PanelButtonsMask kLongRecordPanel = 0x140000;
-
-enum TextId {
-    kIdFile = 15,
-    kIdChannel = 21,
-    kIdAnalysisTitle = 212,
-    kIdChannelsTitle = 213,
-    kIdSpecialTitle = 214,
-    kIdMathTitle = 215,
-    kIdWave = 216,
-    kIdMath = 217,
-    kIdData = 318,
-};
 
 bool SameFolder(const wxString& a, const wxString& b)
 {

@@ -5,7 +5,7 @@
 #include "app/tremolink_frame.h"
 
 #include "catalogue/languages.h"
-#include "catalogue/regression_text_ids.h"
+#include "catalogue/text_ids.h"
 #include "charts/my_canvas.h"
 #include "charts/regression_pages.h"
 #include "dialogs/input_regression_data_dialog.h"
@@ -28,8 +28,6 @@
 
 namespace {
 
-using namespace regression_text;
-
 // Exit and close, with their menu items; then also print and preview.
 constexpr int kRegressionPanelButtons = 0x5;
 constexpr int kRegressionChartButtons = 0x65;
@@ -50,7 +48,7 @@ void TremolinkFrame::OnRegression(wxCommandEvent&)
     Enable_Buttons(kRegressionPanelButtons, true);
 
     Languages texts;
-    m_labelRegressionTitle->SetLabel(texts.GetString(kIdTitle));
+    m_labelRegressionTitle->SetLabel(texts.GetString(kIdRegressionTitle));
     m_labelAxisV->SetLabel(texts.GetString(kIdVertical));
     m_labelAxisL->SetLabel(texts.GetString(kIdLongitude));
     m_labelAxisT->SetLabel(texts.GetString(kIdTransverse));
@@ -79,7 +77,7 @@ void TremolinkFrame::OnLeyDialogData(wxCommandEvent&)
     InputRegressionDataDialog dialog(this);
     dialog.SetIcon(IconFromXpm(Tremolink_xpm));
     dialog.CentreOnParent(wxBOTH);
-    dialog.SetTitle(Languages().GetString(kIdTitle));
+    dialog.SetTitle(Languages().GetString(kIdRegressionTitle));
     dialog.ShowModal();
     m_buttonLeyCalc->Enable(!m_FileName.empty());
 }

@@ -4,6 +4,7 @@
 #include "app/tremolink_frame.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "recording/state/globals.h"
 
 #include <wx/bmpbuttn.h>
@@ -72,13 +73,13 @@ struct PanelBit {
 namespace pb = PanelButtons;
 const PanelBit kPanelBits[] = {
     {BitOf(pb::ZoomX1), kNoTip, false},
-    {BitOf(pb::ZoomArea), 200, false},
+    {BitOf(pb::ZoomArea), kIdZoomArea, false},
     {BitOf(pb::ZoomOut), kNoTip, false},
     {BitOf(pb::ZoomIn), kNoTip, true},
-    {BitOf(pb::GoStart), 201, true},
-    {BitOf(pb::GoEnd), 204, true},
-    {BitOf(pb::Forward), 203, true},
-    {BitOf(pb::Rewind), 202, true},
+    {BitOf(pb::GoStart), kIdGoToStart, true},
+    {BitOf(pb::GoEnd), kIdGoToEnd, true},
+    {BitOf(pb::Forward), kIdForward, true},
+    {BitOf(pb::Rewind), kIdRewind, true},
     {BitOf(pb::Channel1), kNoTip, false},
     {BitOf(pb::Channel1 << 1), kNoTip, false},
     {BitOf(pb::Channel1 << 2), kNoTip, false},
@@ -89,21 +90,20 @@ const PanelBit kPanelBits[] = {
     {BitOf(pb::Wave), kNoTip, false},
     {BitOf(pb::Math1), kNoTip, false},
     {BitOf(pb::Math2), kNoTip, false},
-    {BitOf(pb::ShowData), 205, false},
-    {BitOf(pb::ShowWave), 206, false},
-    {BitOf(pb::ShowCriteria), 207, false},
-    {BitOf(pb::Notes), 208, false},
+    {BitOf(pb::ShowData), kIdShowData, false},
+    {BitOf(pb::ShowWave), kIdShowWave, false},
+    {BitOf(pb::ShowCriteria), kIdShowCriteria, false},
+    {BitOf(pb::Notes), kIdNotesTip, false},
     {BitOf(pb::FrequencyAnalysis), kNoTip, false},
     {BitOf(pb::Restore), kNoTip, false},
-    {BitOf(pb::Filter), 209, false},
-    {BitOf(pb::Derivative), 210, false},
-    {BitOf(pb::Integral), 211, false},
+    {BitOf(pb::Filter), kIdFilterTip, false},
+    {BitOf(pb::Derivative), kIdDerivative, false},
+    {BitOf(pb::Integral), kIdIntegration, false},
     {BitOf(pb::Rms), kNoTip, false},
     {BitOf(pb::Weighting), kNoTip, false},
 };
 constexpr int kFirstDataLineBit = BitOf(pb::DataLine1);
 constexpr int kDataLines = 4;
-constexpr int kZoomAreaTipId = 200;
 
 constexpr int kInfoColumns = kMaxChannels;
 const char* const kKBfShortColumns[kInfoColumns] = {
@@ -234,7 +234,7 @@ void TremolinkFrame::Enable_Panel_Analisys_Buttons(PanelButtonsMask mask, bool r
 void TremolinkFrame::Enable_ZoomArea_Button(bool on)
 {
     EnsureRecordPanels();
-    m_buttonZoomArea->SetToolTip(Languages().GetString(kZoomAreaTipId));
+    m_buttonZoomArea->SetToolTip(Languages().GetString(kIdZoomArea));
     m_buttonZoomArea->Enable(on);
 }
 

@@ -1,5 +1,6 @@
 #include "catalogue/languages.h"
 
+#include "catalogue/text_ids.h"
 #include "catalogue/text_table.h"
 #include "recording/state/globals.h"
 
@@ -31,20 +32,20 @@ void RebuildProductDescription()
     const wxString brand = Brand(m_LastSerialNum);
     switch (m_Conf_Lang) {
     case LANG_SPANISH:
-        es[kProductDescriptionId] = wxString::FromUTF8("Medidor de vibraciones ") + brand;
+        es[kIdProduct] = wxString::FromUTF8("Medidor de vibraciones ") + brand;
         break;
     case LANG_ENGLISH:
     case LANG_FRENCH:
-        es[kProductDescriptionId] = brand + " Digital Dadadovid Avovo";
+        es[kIdProduct] = brand + " Digital Dadadovid Avovo";
         break;
     case LANG_PORTUGUESE:
-        es[kProductDescriptionId] = wxString::FromUTF8("Medidor de vibraçoes ") + brand;
+        es[kIdProduct] = wxString::FromUTF8("Medidor de vibraçoes ") + brand;
         break;
     case LANG_RUSSIAN:
-        es[kProductDescriptionId] = wxString::FromUTF8("Цифровой Сейсмограф ") + brand;
+        es[kIdProduct] = wxString::FromUTF8("Цифровой Сейсмограф ") + brand;
         break;
     case LANG_GERMAN:
-        es[kProductDescriptionId] = brand + " Digital-Schwingungsmesser";
+        es[kIdProduct] = brand + " Digital-Schwingungsmesser";
         break;
     default:
         break;
@@ -61,11 +62,11 @@ void FillTextTable(const CatalogueText* texts, std::size_t count)
 
 wxString Languages::GetString(int id)
 {
-    if (id >= kLanguageNameBase && id < kLanguageNameBase + LANG_COUNT)
-        return wxString::FromUTF8(kLanguageNames[id - kLanguageNameBase]);
-    if (id == kCompanyNameId)
+    if (id >= kIdFirstLanguageName && id < kIdFirstLanguageName + LANG_COUNT)
+        return wxString::FromUTF8(kLanguageNames[id - kIdFirstLanguageName]);
+    if (id == kIdCompanyName)
         return m_LastSerialNum > 4999 ? "Pyrandel Werke GmbH" : "Kestrelvox, S.L.U.";
-    if (id == kProductDescriptionId)
+    if (id == kIdProduct)
         RebuildProductDescription();
     // Ids can come from record bytes or stored settings: never index outside.
     if (id < 0 || id >= kCatalogueSize)

@@ -7,9 +7,6 @@
 #include <wx/string.h>
 
 constexpr int kCatalogueSize = 500;
-constexpr int kLanguageNameBase = 10000;
-constexpr int kProductDescriptionId = 1;
-constexpr int kCompanyNameId = 0;
 
 // The texts of the current language, indexed by catalogue id.
 extern wxString es[kCatalogueSize];

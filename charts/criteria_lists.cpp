@@ -1,6 +1,7 @@
 #include "charts/criteria_lists.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "charts/graphs_functions.h"
 #include "recording/decimal_text.h"
 #include "recording/functions.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kChannelTextId = 21;
 constexpr float kNotWeighted = -1.0f;
 constexpr int kListDivisor = 25;
 constexpr int kVectorTitleDivisor = 20;
@@ -53,7 +53,7 @@ void DrawWeightedPeaks(GraphsFunctions& kit, int x0, int y0, int w, int h, int s
             value = "-";
         else
             continue;
-        kit.PutText(texts.GetString(kChannelTextId) + wxString::Format(" %d:  ", c + 1) + value,
+        kit.PutText(texts.GetString(kIdChannel) + wxString::Format(" %d:  ", c + 1) + value,
                     x0 + w / 3, y0 + w / 6 + (c * w) / 15, dc);
     }
 

@@ -3,6 +3,7 @@
 #include "charts/graphs_functions.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "recording/decimal_text.h"
 #include "recording/functions.h"
 #include "recording/state/globals.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kScaleChannelTextId = 21;
 constexpr float kLogSmallestStep = 0.0001f;
 // A log axis walks nine values a decade; this bounds a walk that float
 // rounding kept from ever reaching its next decade.
@@ -113,7 +113,7 @@ void GraphsFunctions::PrintBackScale(int x, int y, int width, int height, int di
             ++channel;
         if (channel >= kMaxChannels)
             break;
-        const wxString label = languages.GetString(kScaleChannelTextId) + ":" +
+        const wxString label = languages.GetString(kIdChannel) + ":" +
                                wxString::Format(" %d ", channel + 1) +
                                functions.GetAxisName(channel);
         PutText(label, x + 20, y + m_TxtHeight / 4 + (j * height) / ny, dc);
@@ -211,7 +211,7 @@ void GraphsFunctions::PrintLegendHor(int x, int y, int width, int /*channels*/, 
     Functions functions;
     for (int i = 0; i < count; ++i) {
         const int centre = x + column * i + column / 2;
-        CenterText(languages.GetString(kScaleChannelTextId) + wxString::Format(" %d", i + 1), centre, y,
+        CenterText(languages.GetString(kIdChannel) + wxString::Format(" %d", i + 1), centre, y,
                    dc);
         CenterText(functions.GetTransducerName(i, false), centre, y + 20, dc);
         CenterText(functions.GetAxisName(i), centre, y + 40, dc);

@@ -1,6 +1,7 @@
 #include "charts/my_printout.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "charts/graphs_functions.h"
 #include "recording/functions.h"
 #include "recording/print_pages.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr float kPageWidth = 2100.0f;
 constexpr float kPageHeight = 2970.0f;
 constexpr int kOffsetUnit = 3;   // device units per configured offset step
-constexpr int kPrintingRecordsId = 303;
-constexpr int kPageLabelId = 35;
 
 bool IsTablePage(int page)
 {
@@ -67,7 +66,8 @@ bool MyPrintout::OnBeginDocument(int startPage, int endPage)
     // A preview renders every page inside a job of its own: no dialog for it.
     if (!m_IsPreview && !m_progress) {
         Languages text;
-        m_progress = new wxProgressDialog(text.GetString(1), text.GetString(kPrintingRecordsId),
+        m_progress = new wxProgressDialog(text.GetString(kIdProduct),
+                                          text.GetString(kIdPrintingRecords),
                                           m_PrinterNumPages > 0 ? m_PrinterNumPages : 1, nullptr,
                                           wxPD_AUTO_HIDE | wxPD_ELAPSED_TIME
                                               | wxPD_ESTIMATED_TIME | wxPD_SMOOTH);
@@ -88,7 +88,7 @@ bool MyPrintout::OnPrintPage(int page)
         return false;
     if (m_progress && page <= m_PrinterNumPages) {
         Languages text;
-        m_progress->Update(page, text.GetString(kPageLabelId)
+        m_progress->Update(page, text.GetString(kIdPage)
                                      + wxString::Format(" %d/%d", page, m_PrinterNumPages));
     }
     if (!m_Dir.empty())

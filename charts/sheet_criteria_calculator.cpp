@@ -5,6 +5,7 @@
 #include "charts/graphs_functions.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "charts/criteria_limits.h"
 #include "recording/decimal_text.h"
 #include "recording/state/globals.h"
@@ -24,14 +25,6 @@ constexpr int kResultHeight = 50;
 constexpr int kResultX = 1150;
 constexpr int kStructureY = 2100, kFrequencyY = 2300, kVelocityY = 2500;
 constexpr int kSniPointSize = 10;
-
-enum TextId {
-    kIdProduct = 1,
-    kIdFrequency = 33,
-    kIdSheetTitle = 60,
-    kIdStructureType = 340,
-    kIdMaximumVelocity = 342,
-};
 
 const char* const kRomanTypes[] = {"I", "II", "III"};
 const char* const kArabicTypes[] = {"1", "2", "3"};
@@ -89,7 +82,7 @@ void GraphsFunctions::PrintPreventionCriteria(wxDC& dc)
 {
     Languages texts;
     dc.Clear();
-    DrawTremolinkFrame(texts.GetString(kIdProduct), texts.GetString(kIdSheetTitle), dc);
+    DrawTremolinkFrame(texts.GetString(kIdProduct), texts.GetString(kIdPreventionCriteria), dc);
     m_TxtHeight = kSheetTextHeight;
     m_TxtBold = false;
     m_TxtItalic = false;

@@ -4,6 +4,7 @@
 #include "charts/graphs_functions.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "charts/sheet_parts.h"
 #include "recording/decimal_text.h"
 #include "recording/functions.h"
@@ -17,16 +18,6 @@
 #include <cstdint>
 
 namespace {
-
-enum TextId {
-    kIdFile = 15,
-    kIdPage = 35,
-    kIdVelocity = 192,
-    kIdAcceleration = 193,
-    kIdDisplacement = 194,
-    kIdRecordTime = 228,
-    kIdHorizontalScale = 275,
-};
 
 constexpr int kWaveLeft = 500, kWaveTop = 400, kWaveWidth = 1400, kWaveHeight = 2400;
 constexpr int kKBfFirstChannel = 3;

@@ -2,11 +2,11 @@
 // the print job puts on paper come from the same place.
 #include "charts/graphs_functions.h"
 
+#include "catalogue/text_ids.h"
 #include "recording/state/globals.h"
 
 namespace {
 
-constexpr int kDetailSheetTitleId = 190;
 constexpr int kMathSheetAcceleration = 0;
 constexpr int kMathSheetDisplacement = 1;
 constexpr int kMathSheetRms = 2;
@@ -23,7 +23,7 @@ bool GraphsFunctions::DrawSheet(int view, wxDC& dc)
         ShowSummaryGraphic(dc);
         return true;
     case VIEW_DETAIL_SHEET:
-        ShowDetailedSheet(m_SISTime, kDetailSheetTitleId, dc);
+        ShowDetailedSheet(m_SISTime, kIdRecordDetailSheet, dc);
         return true;
     case VIEW_FREQUENCY_SHEET:
         ShowFrequencySheet(dc);

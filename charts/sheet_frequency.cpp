@@ -3,6 +3,7 @@
 #include "charts/graphs_functions.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "charts/sheet_parts.h"
 #include "recording/functions.h"
 #include "recording/state/globals.h"
@@ -10,16 +11,6 @@
 #include <wx/dc.h>
 
 namespace {
-
-enum TextId {
-    kIdFile = 15,
-    kIdChannel = 21,
-    kIdFirstFrequencyName = 100,
-    kIdFrequencySheet = 191,
-    kIdFrequencySpectrum = 280,
-    kIdEnergySpectrum = 281,
-    kIdFrequencyAnalysis = 282,
-};
 
 constexpr int kChartTop = 500, kChartWidth = 700, kChartHeight = 1600;
 constexpr int kSpectrumLeft = 400, kEnergyLeft = 1200;
@@ -54,7 +45,7 @@ void GraphsFunctions::ShowFrequencySheet(wxDC& dc)
     const int channels = SheetChannelCount();
     const int extentHz = m_Conf_FreqRange == FFT_RANGE_512 ? kSpectrumBands : kSpectrumBands / 2;
 
-    SheetFrame(*this, texts, texts.GetString(kIdFrequencySheet), dc);
+    SheetFrame(*this, texts, texts.GetString(kIdFFTFrequencyAnalysis), dc);
 
     dc.SetPen(SheetBlackPen(5));
     dc.SetBrush(wxBrush(m_Conf_Colors[COLOUR_FRAMES], wxBRUSHSTYLE_SOLID));
@@ -93,7 +84,7 @@ void GraphsFunctions::ShowFrequencySheet(wxDC& dc)
 
     SheetText(25, true, false);
     for (int k = 0; k < 5; ++k)
-        CenterText(texts.GetString(kIdFirstFrequencyName + k), kColumnCentres[k], 2350, dc);
+        CenterText(texts.GetString(kIdZeroCrossing + k), kColumnCentres[k], 2350, dc);
 
     SheetText(25, false, false);
     dc.SetPen(SheetBlackPen(5));

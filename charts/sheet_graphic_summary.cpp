@@ -4,6 +4,7 @@
 #include "charts/graphs_functions.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "charts/sheet_parts.h"
 #include "recording/decimal_text.h"
 #include "recording/functions.h"
@@ -15,24 +16,6 @@
 #include <cmath>
 
 namespace {
-
-enum TextId {
-    kIdDate = 17,
-    kIdTime = 18,
-    kIdNote = 19,
-    kIdChannel = 21,
-    kIdFile = 15,
-    kIdFirstFrequencyName = 100,
-    kIdRecordTime = 228,
-    kIdRecordSummary = 239,
-    kIdSerialNumber = 262,
-    kIdCalibrationDate = 263,
-    kIdFirstFrequencyApplied = 264,
-    kIdVectorSum = 272,
-    kIdDataSummary = 273,
-    kIdPeakValues = 274,
-    kIdHorizontalScale = 275,
-};
 
 // The waveform column and the spectrum panel.
 constexpr int kWaveLeft = 450, kWaveTop = 400, kWaveWidth = 800, kWaveHeight = 2400;
@@ -105,8 +88,8 @@ void DrawDataBox(GraphsFunctions& graphs, Languages& texts, Functions& functions
     for (int note = 1; note <= 3; ++note)
         graphs.PutText(texts.GetString(kIdNote) + wxString::Format(" %d:", note), 1310,
                        515 + 50 * note, dc);
-    graphs.PutText(texts.GetString(kIdSerialNumber), 1560, 465, dc);
-    graphs.PutText(texts.GetString(kIdCalibrationDate), 1560, 515, dc);
+    graphs.PutText(texts.GetString(kIdSheetSerialNumber), 1560, 465, dc);
+    graphs.PutText(texts.GetString(kIdSheetCalibrationDate), 1560, 515, dc);
     if (m_Conf_Show_VSum)
         graphs.PutText(texts.GetString(kIdVectorSum) + ":", 1310, 865, dc);
 
@@ -194,7 +177,7 @@ void DrawSpectrumPanel(GraphsFunctions& graphs, Languages& texts, int channels, 
                           y0 + 8, dc);
         SheetText(27 - channels, false, false);
         for (int k = 0; k < 5; ++k)
-            graphs.PutText(texts.GetString(kIdFirstFrequencyName + k), 1640, y0 + (k + 1) * row,
+            graphs.PutText(texts.GetString(kIdZeroCrossing + k), 1640, y0 + (k + 1) * row,
                            dc);
     }
 
@@ -328,7 +311,7 @@ void GraphsFunctions::ShowSummaryGraphic(wxDC& dc)
     if (HasAxisLegend(m_Conf_Criteria)) {
         SheetAxisLegend(*this, texts, dc);
         if (m_Conf_TypeFreq >= FREQ_ZERO_CROSSING && m_Conf_TypeFreq <= FREQ_FFT_ENERGY_75)
-            PutText(texts.GetString(kIdFirstFrequencyApplied + m_Conf_TypeFreq), 1300, 2855, dc);
+            PutText(texts.GetString(kIdZeroCrossingApplied + m_Conf_TypeFreq), 1300, 2855, dc);
     }
     if (weighting)
         DrawWeightedCurves(*this, channels, scales, dc);

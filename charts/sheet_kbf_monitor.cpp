@@ -5,6 +5,7 @@
 #include "charts/graphs_functions.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "charts/sheet_parts.h"
 #include "recording/decimal_text.h"
 #include "recording/functions.h"
@@ -15,26 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-enum TextId {
-    kIdFile = 15,
-    kIdNote = 19,
-    kIdChannel = 21,
-    kIdFrequency = 33,
-    kIdValue = 36,
-    kIdSerialNumber = 180,
-    kIdStart = 181,
-    kIdEnd = 182,
-    kIdCalibrationDate = 223,
-    kIdRecordTime = 228,
-    kIdSerialNumberColon = 262,
-    kIdCalibrationDateColon = 263,
-    kIdDataSummary = 273,
-    kIdPeakValues = 274,
-    kIdVerticalScale = 276,
-    kIdMonitorMode = 350,
-    kIdUnits = 351,
-};
 
 constexpr int kChartLeft = 450, kChartTop = 400, kChartWidth = 1500, kChartHeight = 1710;
 constexpr int kTableLeft = 450, kTableRight = 1200, kTableMiddle = 825;
@@ -262,8 +243,8 @@ void GraphsFunctions::ShowSummaryMonitor(wxDC& dc)
          functions.GetFormatedTime(m_SISHour, m_SISMin, m_SISSec) + " (" +
              functions.GetFormatedDate(m_SISDay, m_SISMonth, m_SISYear) + ")",
          texts.GetString(kIdEnd), EndText(functions, m_SISTime)},
-        {texts.GetString(kIdSerialNumberColon), wxString::Format("%4d", m_SISSerialNum),
-         texts.GetString(kIdCalibrationDateColon), CalibrationText(functions)}};
+        {texts.GetString(kIdSheetSerialNumber), wxString::Format("%4d", m_SISSerialNum),
+         texts.GetString(kIdSheetCalibrationDate), CalibrationText(functions)}};
     DrawSummaryRows(*this, texts, top, dc);
     if (channels == 0)
         return;

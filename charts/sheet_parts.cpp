@@ -1,6 +1,7 @@
 #include "charts/sheet_parts.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "charts/graphs_functions.h"
 #include "recording/functions.h"
 #include "recording/sample_span.h"
@@ -14,9 +15,6 @@
 
 namespace {
 
-constexpr int kProductDescriptionId = 1;
-constexpr int kFirstTriggerModeId = 250;
-constexpr int kFirstAxisNameId = 22;
 constexpr int kLegendMarkerSize = 5;
 
 // Arrays and single values alike, byte for byte.
@@ -62,7 +60,7 @@ void SheetFrame(GraphsFunctions& graphs, Languages& texts, const wxString& title
 {
     dc.SetPen(wxPen(*wxBLACK, 8, wxPENSTYLE_TRANSPARENT));
     dc.SetBrush(SheetPageBrush());
-    graphs.DrawTremolinkFrame(texts.GetString(kProductDescriptionId), title, dc);
+    graphs.DrawTremolinkFrame(texts.GetString(kIdProduct), title, dc);
 }
 
 int SheetChannelCount()
@@ -132,7 +130,7 @@ wxString SheetTriggerModeText(Languages& texts)
     if (m_SISIsKBfLong || m_SISIsMonitor || m_SISTrgMode < TRIGGER_AUTOMATIC ||
         m_SISTrgMode > TRIGGER_EXTERNAL)
         return "-";
-    return texts.GetString(kFirstTriggerModeId + m_SISTrgMode);
+    return texts.GetString(kIdAutomatic + m_SISTrgMode);
 }
 
 void SheetCriterionPoints(float points[kMaxChannels][3], int channels, const int* frequencies)
@@ -160,7 +158,7 @@ void SheetAxisLegend(GraphsFunctions& graphs, Languages& texts, wxDC& dc)
                              kLegendMarkerSize, false, dc);
     SheetText(25, false);
     for (int axis = AXIS_VERTICAL; axis <= AXIS_TRANSVERSE; ++axis)
-        graphs.PutText(texts.GetString(kFirstAxisNameId + axis), xs[axis] + 20, 2830, dc);
+        graphs.PutText(texts.GetString(kIdVertical + axis), xs[axis] + 20, 2830, dc);
 }
 
 // What a sheet may change and puts back: one list serves the keeping and

@@ -2,6 +2,7 @@
 #include "charts/graphs_functions.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "recording/print_pages.h"
 #include "recording/state/globals.h"
 #include "recording/state/main_window_services.h"
@@ -23,18 +24,6 @@ constexpr int kFirstChannelCentre = 1346, kChannelStep = 93, kChannels = 7;
 constexpr int kPeakTitleX = 1624, kPeakTitleY = 315, kChannelTitleY = 337;
 constexpr int kOneLineOffset = 25, kFirstLineOffset = 17, kSecondLineOffset = 33;
 constexpr int kClosingPenWidth = 4;
-
-enum TextId {
-    kIdProduct = 1,
-    kIdFile = 15,
-    kIdDate = 17,
-    kIdTime = 18,
-    kIdNote = 19,
-    kIdPage = 35,
-    kIdSummarySheet = 53,
-    kIdLength = 260,
-    kIdPeakValues = 274,
-};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "charts/graphs_functions.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "charts/sheet_parts.h"
 #include "recording/decimal_text.h"
 #include "recording/functions.h"
@@ -11,34 +12,6 @@
 #include <wx/dc.h>
 
 namespace {
-
-enum TextId {
-    kIdFrequencyMethod = 100,
-    kIdDate = 17,
-    kIdTime = 18,
-    kIdNote = 19,
-    kIdChannel = 21,
-    kIdFrequency = 33,
-    kIdPeak = 37,
-    kIdFile = 50,
-    kIdSerialNumber = 180,
-    kIdEquipmentData = 220,
-    kIdModel = 221,
-    kIdSamplingRate = 222,
-    kIdCalibrationDate = 223,
-    kIdTransducers = 224,
-    kIdRecordData = 225,
-    kIdTriggerConfiguration = 226,
-    kIdTriggerMode = 227,
-    kIdRecordTime = 228,
-    kIdPretrigger = 229,
-    kIdTriggerLevel = 230,
-    kIdTransducerTest = 231,
-    kIdResults = 232,
-    kIdTestFault = 236,
-    kIdVectorSum = 238,
-    kIdRecordSummary = 239,
-};
 
 // KBf(t) peaks sit in the entries 3-5 after the three velocity channels.
 constexpr int kKBfPeakOffset = 3;
@@ -71,7 +44,7 @@ void DrawLabels(GraphsFunctions& graphs, Languages& texts, int channels, wxDC& d
     graphs.PutText(texts.GetString(kIdSamplingRate) + ":", 400, 480, dc);
     graphs.PutText(texts.GetString(kIdCalibrationDate) + ":", 400, 520, dc);
     graphs.PutText(texts.GetString(kIdTransducers) + ":", 400, 580, dc);
-    graphs.PutText(texts.GetString(kIdFile) + ":", 400, 1020, dc);
+    graphs.PutText(texts.GetString(kIdFileMenu) + ":", 400, 1020, dc);
     graphs.PutText(texts.GetString(kIdDate) + ":", 400, 1080, dc);
     graphs.PutText(texts.GetString(kIdTime) + ":", 400, 1120, dc);
     for (int note = 1; note <= 3; ++note)
@@ -148,7 +121,7 @@ void DrawChannelValues(GraphsFunctions& graphs, Languages& texts, Functions& fun
                              wxString::Format("%3d Hz", functions.GetFrequency(c));
         if (!IsLongRecord() && m_Conf_TypeFreq >= FREQ_ZERO_CROSSING &&
             m_Conf_TypeFreq <= FREQ_FFT_ENERGY_75)
-            frequency += "    (" + texts.GetString(kIdFrequencyMethod + m_Conf_TypeFreq) + ")";
+            frequency += "    (" + texts.GetString(kIdZeroCrossing + m_Conf_TypeFreq) + ")";
         graphs.PutText(frequency, 1400, 2280 + 40 * c, dc);
 
         const int kbf = c + kKBfPeakOffset;
@@ -172,7 +145,7 @@ void DrawVectorSums(GraphsFunctions& graphs, Languages& texts, Functions& functi
             continue;
         const int y = 2600 + 50 * i;
         SheetText(40, true, false);
-        graphs.PutText(texts.GetString(kIdVectorSum) + wxString::Format(" %d:", i + 1), 500, y,
+        graphs.PutText(texts.GetString(kIdVectorSumBlock) + wxString::Format(" %d:", i + 1), 500, y,
                        dc);
         SheetText(35, false, false);
         graphs.PutText(functions.GetFormatValue(sums[i], kSumChannel, true, true) + "   ( " +

@@ -4,6 +4,7 @@
 #include "charts/graphs_functions.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "charts/zoom_window.h"
 #include "recording/functions.h"
 #include "recording/sample_span.h"
@@ -25,13 +26,6 @@ constexpr int kLegendTextHeight = 40;
 constexpr int kLegendTextOffset = 50;
 constexpr int kFrequencyNoteY = 1430;
 constexpr int kLegendX[] = {300, 900, 1500};
-
-enum TextId {
-    kIdFrequency = 33,
-    kIdPeak = 37,
-    kIdFirstAxis = 22,
-    kIdFrequencyApplied = 264,
-};
 
 int FrequencyTypeOrLast(int type)
 {
@@ -134,10 +128,10 @@ void GraphsFunctions::ShowPreventionCriteria(wxDC& dc)
                           kLegendMarkerSize, true, dc);
             m_TxtHeight = kLegendTextHeight;
             m_TxtBold = false;
-            PutText(texts.GetString(kIdFirstAxis + axis), x + kLegendTextOffset, kLegendTextY, dc);
+            PutText(texts.GetString(kIdVertical + axis), x + kLegendTextOffset, kLegendTextY, dc);
         }
         if (!longRecord)
-            PutText(texts.GetString(kIdFrequencyApplied + m_Conf_TypeFreq), kChartX,
+            PutText(texts.GetString(kIdZeroCrossingApplied + m_Conf_TypeFreq), kChartX,
                     kFrequencyNoteY, dc);
     }
 

@@ -5,7 +5,7 @@
 #include "charts/regression_pages.h"
 
 #include "catalogue/languages.h"
-#include "catalogue/regression_text_ids.h"
+#include "catalogue/text_ids.h"
 #include "charts/my_canvas.h"
 #include "recording/decimal_text.h"
 #include "recording/functions.h"
@@ -18,8 +18,6 @@
 #include <cmath>
 
 namespace {
-
-using namespace regression_text;
 
 constexpr int kRowsPerListingPage = 50;
 constexpr int kTableDistances = 19;
@@ -258,7 +256,7 @@ void GraphsFunctions::ShowRegressionScreen(wxDC& dc)
 void GraphsFunctions::ShowRegressionPrinter(wxDC& dc)
 {
     Languages texts;
-    DrawTremolinkFrame(texts.GetString(kIdProduct), texts.GetString(kIdTitle), dc);
+    DrawTremolinkFrame(texts.GetString(kIdProduct), texts.GetString(kIdRegressionTitle), dc);
     m_TxtHeight = 30;
     m_TxtBold = true;
     PutText(texts.GetString(kIdPage) + " " +

@@ -3,6 +3,7 @@
 #include "charts/graphs_functions.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "charts/kit_colours.h"
 #include "charts/my_canvas.h"
 #include "charts/sheet_parts.h"
@@ -31,28 +32,6 @@ constexpr int kHeightTakenByHeader = 370;
 constexpr int kLargestChannelTextHeight = 30;
 // One row every 2 s in a monitor record.
 constexpr int kMonitorSecondsPerRow = 2;
-
-enum TextId {
-    kIdDate = 17,
-    kIdTime = 18,
-    kIdNote = 19,
-    kIdChannel = 21,
-    kIdFrequency = 33,
-    kIdPeak = 37,
-    kIdFile = 50,
-    kIdSerialNumber = 180,
-    kIdModel = 221,
-    kIdSamplingRate = 222,
-    kIdCalibrationDate = 223,
-    kIdTriggerMode = 227,
-    kIdRecordTime = 228,
-    kIdPretrigger = 229,
-    kIdTriggerLevel = 230,
-    kIdTransducerTest = 231,
-    kIdTestFault = 236,
-    kIdVectorSum = 238,
-    kIdRecordSummary = 239,
-};
 
 void SetTextAttributes(bool bold, int height)
 {
@@ -198,7 +177,7 @@ wxString HeaderLabel(Languages& texts, int row)
     case kRowSerial: return texts.GetString(kIdSerialNumber);
     case kRowCalibration: return texts.GetString(kIdCalibrationDate) + ":";
     case kRowRate: return texts.GetString(kIdSamplingRate) + ":";
-    case kRowFile: return texts.GetString(kIdFile) + ":";
+    case kRowFile: return texts.GetString(kIdFileMenu) + ":";
     case kRowDateTime: return texts.GetString(kIdDate) + " / " + texts.GetString(kIdTime) + ":";
     case kRowNote1: return texts.GetString(kIdNote) + " 1:";
     case kRowNote2: return texts.GetString(kIdNote) + " 2:";
@@ -361,7 +340,7 @@ void DrawVectorSums(GraphsFunctions& graphs, Languages& texts, Functions& functi
     SetTextAttributes(true, 30);
     for (int i = 0; i < 2; ++i) {
         if (sums[i].sum > 0) {
-            const int end = PutTextWithin(graphs, texts.GetString(kIdVectorSum) + sums[i].number, 1500,
+            const int end = PutTextWithin(graphs, texts.GetString(kIdVectorSumBlock) + sums[i].number, 1500,
                                           sums[i].y, kPageWidth - kBorderGap, dc);
             valueX[i] = ValueX(graphs, end, valueX[i], dc);
         }

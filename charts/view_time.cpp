@@ -5,6 +5,7 @@
 #include "charts/graphs_functions.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "charts/time_cursor.h"
 #include "charts/view_area.h"
 #include "recording/functions.h"
@@ -19,8 +20,6 @@
 namespace {
 
 constexpr int kTimeDivisions = 10;
-constexpr int kIdWave = 216;
-constexpr int kIdMath = 217;
 // Monitor records keep one row every 2 s.
 constexpr int kMonitorSecondsPerRow = 2;
 // Channels 1-3 carry the KBf curves.

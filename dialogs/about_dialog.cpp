@@ -1,6 +1,7 @@
 #include "dialogs/about_dialog.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "dialogs/control_by_id.h"
 #include "dialogs/edition_contacts.h"
 #include "recording/state/recording_globals.h"
@@ -19,14 +20,14 @@ struct CaptionText {
 };
 
 const CaptionText kCaptions[] = {
-    {AboutDialogFunc::ID_NAME_CAPTION, 133, true},
-    {AboutDialogFunc::ID_VERSION_CAPTION, 134, true},
-    {AboutDialogFunc::ID_EQUIPMENTS_SENTENCE, 135, false},
-    {AboutDialogFunc::ID_UPDATES_SENTENCE, 136, false},
-    {AboutDialogFunc::ID_COMPANY_CAPTION, 137, true},
-    {AboutDialogFunc::ID_PHONE_CAPTION, 138, true},
+    {AboutDialogFunc::ID_NAME_CAPTION, kIdName, true},
+    {AboutDialogFunc::ID_VERSION_CAPTION, kIdVersion, true},
+    {AboutDialogFunc::ID_EQUIPMENTS_SENTENCE, kIdValidEquipments, false},
+    {AboutDialogFunc::ID_UPDATES_SENTENCE, kIdVisitWebSite, false},
+    {AboutDialogFunc::ID_COMPANY_CAPTION, kIdCompany, true},
+    {AboutDialogFunc::ID_PHONE_CAPTION, kIdPhone, true},
 };
-const int kTabTextIds[] = {130, 131, 132};
+const int kTabTextIds[] = {kIdInformation, kIdEquipments, kIdSoftwareUpdate};
 
 void SetLink(wxWindow* dialog, int id, const EditionContacts& contacts)
 {

@@ -1,6 +1,7 @@
 #include "dialogs/change_notes_dialog.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "dialogs/user_message.h"
 #include "recording/functions.h"
 #include "recording/state/globals.h"
@@ -9,9 +10,6 @@
 #include <wx/textctrl.h>
 
 namespace {
-
-constexpr int kIdNote = 19;
-constexpr int kIdNotes = 20;
 
 wxString FieldText(wxWindow* dialog, int id)
 {

@@ -1,6 +1,7 @@
 #include "dialogs/config_dialog.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "dialogs/control_by_id.h"
 #include "dialogs/typed_number.h"
 #include "recording/state/settings_globals.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-const int kTabTextIds[] = {71, 70, 73, 72, 60};
+const int kTabTextIds[] = {kIdMain, kIdPrinter, kIdFont, kIdColors, kIdPreventionCriteria};
 
 struct Caption {
     int windowId;
@@ -24,38 +25,38 @@ struct Caption {
     bool heading;
 };
 const Caption kCaptions[] = {
-    {ConfigDialogFunc::ID_LOCALE_HEADING, 74, true},
-    {ConfigDialogFunc::ID_LANGUAGE_LABEL, 75, false},
-    {ConfigDialogFunc::ID_DATE_FORMAT_LABEL, 76, false},
-    {ConfigDialogFunc::ID_COMPANY_HEADING, 77, true},
-    {ConfigDialogFunc::ID_REPORTS_HEADING, 78, true},
-    {ConfigDialogFunc::ID_PRINT_ADJUST_HEADING, 82, true},
-    {ConfigDialogFunc::ID_PRINTER_SCALE_LABEL, 83, false},
-    {ConfigDialogFunc::ID_FONT_HEADING, 73, true},
-    {ConfigDialogFunc::ID_TEXT_SCALE_HEADING, 83, true},
-    {ConfigDialogFunc::ID_SCREEN_FONT_SCALE_LABEL, 84, false},
-    {ConfigDialogFunc::ID_PRINTER_FONT_SCALE_LABEL, 85, false},
-    {ConfigDialogFunc::ID_COLORS_HEADING, 72, true},
-    {ConfigDialogFunc::ID_BACKGROUND_COLOR_LABEL, 86, false},
-    {ConfigDialogFunc::ID_FRAMES_COLOR_LABEL, 87, false},
-    {ConfigDialogFunc::ID_LINE1_COLOR_LABEL, 88, false},
-    {ConfigDialogFunc::ID_LINE2_COLOR_LABEL, 89, false},
-    {ConfigDialogFunc::ID_LINE3_COLOR_LABEL, 90, false},
-    {ConfigDialogFunc::ID_LINE4_COLOR_LABEL, 91, false},
-    {ConfigDialogFunc::ID_CRITERIA_HEADING, 60, true},
-    {ConfigDialogFunc::ID_CRITERIA_LABEL, 92, false},
-    {ConfigDialogFunc::ID_FREQUENCY_HEADING, 33, true},
-    {ConfigDialogFunc::ID_FREQUENCY_TYPE_LABEL, 93, false},
-    {ConfigDialogFunc::ID_FFT_RANGE_LABEL, 94, false},
-    {ConfigDialogFunc::ID_FFT_AXIS_LABEL, 355, false},
-    {ConfigDialogFunc::ID_TRANSFORM_HEADING, 95, true},
-    {ConfigDialogFunc::ID_TEXT_SUMMARY_CHECK, 99, false},
-    {ConfigDialogFunc::ID_GRAPHIC_SUMMARY_CHECK, 79, false},
-    {ConfigDialogFunc::ID_DETAIL_SHEET_CHECK, 80, false},
-    {ConfigDialogFunc::ID_FREQUENCY_SHEET_CHECK, 81, false},
-    {ConfigDialogFunc::ID_SHOW_RECORDED_CHECK, 96, false},
-    {ConfigDialogFunc::ID_SHOW_CORRECTED_CHECK, 97, false},
-    {ConfigDialogFunc::ID_VECTOR_SUM_CHECK, 358, false},
+    {ConfigDialogFunc::ID_LOCALE_HEADING, kIdLocale, true},
+    {ConfigDialogFunc::ID_LANGUAGE_LABEL, kIdLanguage, false},
+    {ConfigDialogFunc::ID_DATE_FORMAT_LABEL, kIdDateFormat, false},
+    {ConfigDialogFunc::ID_COMPANY_HEADING, kIdYourCompany, true},
+    {ConfigDialogFunc::ID_REPORTS_HEADING, kIdReportsToPrint, true},
+    {ConfigDialogFunc::ID_PRINT_ADJUST_HEADING, kIdPrinterOptions, true},
+    {ConfigDialogFunc::ID_PRINTER_SCALE_LABEL, kIdScale, false},
+    {ConfigDialogFunc::ID_FONT_HEADING, kIdFont, true},
+    {ConfigDialogFunc::ID_TEXT_SCALE_HEADING, kIdScale, true},
+    {ConfigDialogFunc::ID_SCREEN_FONT_SCALE_LABEL, kIdScreenFontScale, false},
+    {ConfigDialogFunc::ID_PRINTER_FONT_SCALE_LABEL, kIdPrinterFontScale, false},
+    {ConfigDialogFunc::ID_COLORS_HEADING, kIdColors, true},
+    {ConfigDialogFunc::ID_BACKGROUND_COLOR_LABEL, kIdBackground, false},
+    {ConfigDialogFunc::ID_FRAMES_COLOR_LABEL, kIdFrames, false},
+    {ConfigDialogFunc::ID_LINE1_COLOR_LABEL, kIdLineType1, false},
+    {ConfigDialogFunc::ID_LINE2_COLOR_LABEL, kIdLineType2, false},
+    {ConfigDialogFunc::ID_LINE3_COLOR_LABEL, kIdLineType3, false},
+    {ConfigDialogFunc::ID_LINE4_COLOR_LABEL, kIdLineType4, false},
+    {ConfigDialogFunc::ID_CRITERIA_HEADING, kIdPreventionCriteria, true},
+    {ConfigDialogFunc::ID_CRITERIA_LABEL, kIdCriteriaToUse, false},
+    {ConfigDialogFunc::ID_FREQUENCY_HEADING, kIdFrequency, true},
+    {ConfigDialogFunc::ID_FREQUENCY_TYPE_LABEL, kIdFrequencyToUse, false},
+    {ConfigDialogFunc::ID_FFT_RANGE_LABEL, kIdFrequencyRange, false},
+    {ConfigDialogFunc::ID_FFT_AXIS_LABEL, kIdFFTXAxis, false},
+    {ConfigDialogFunc::ID_TRANSFORM_HEADING, kIdWeightingCriteria, true},
+    {ConfigDialogFunc::ID_TEXT_SUMMARY_CHECK, kIdTextSummarySheet, false},
+    {ConfigDialogFunc::ID_GRAPHIC_SUMMARY_CHECK, kIdGraphicSummarySheet, false},
+    {ConfigDialogFunc::ID_DETAIL_SHEET_CHECK, kIdDetailSheet, false},
+    {ConfigDialogFunc::ID_FREQUENCY_SHEET_CHECK, kIdFrequencySheet, false},
+    {ConfigDialogFunc::ID_SHOW_RECORDED_CHECK, kIdShowOriginalWave, false},
+    {ConfigDialogFunc::ID_SHOW_CORRECTED_CHECK, kIdShowTransformedWave, false},
+    {ConfigDialogFunc::ID_VECTOR_SUM_CHECK, kIdShowVectorSum, false},
 };
 
 struct ReportBox {
@@ -114,14 +115,9 @@ const char* const kCriterionNames[] = {
     "DIN4150-Annex E - Zeile 3", "USBM", "NP 2074", "NBR 9653", "Fonction de Pondération",
     "BS 7385", "SNI 7571",
 };
-constexpr int kNoneTextId = 98;
-constexpr int kFirstFrequencyTypeId = 100;
 constexpr int kFrequencyTypes = 5;
-constexpr int kLogarithmicTextId = 357;
-constexpr int kLinealTextId = 356;
 constexpr int kAxisLogarithmic = 0;
 constexpr int kAxisLineal = 1;
-constexpr int kFirstLanguageNameId = 10000;
 // The company fields' limit as the layout sets it.
 constexpr size_t kCompanyFieldLength = 25;
 
@@ -163,19 +159,19 @@ void ConfigDialog::LoadSettings()
         ControlById<wxCheckBox>(this, box.windowId)->SetValue(*box.setting);
 
     for (int language = 0; language < LANG_COUNT; ++language)
-        LanguageCombo->Append(texts.GetString(kFirstLanguageNameId + language));
-    CriteriaCombo->Append(texts.GetString(kNoneTextId));
+        LanguageCombo->Append(texts.GetString(kIdFirstLanguageName + language));
+    CriteriaCombo->Append(texts.GetString(kIdNone));
     for (const char* name : kCriterionNames)
         CriteriaCombo->Append(wxString::FromUTF8(name));
     for (int type = 0; type < kFrequencyTypes; ++type)
-        FrequencyTypeCombo->Append(texts.GetString(kFirstFrequencyTypeId + type));
+        FrequencyTypeCombo->Append(texts.GetString(kIdZeroCrossing + type));
     for (const ListSetting& list : kListSettings) {
         wxComboBox* combo = ControlById<wxComboBox>(this, list.windowId);
         const bool listed = *list.setting >= 0 && *list.setting < static_cast<int>(combo->GetCount());
         combo->SetSelection(listed ? *list.setting : list.fallback);
     }
-    FftAxisCombo->Append(texts.GetString(kLogarithmicTextId));
-    FftAxisCombo->Append(texts.GetString(kLinealTextId));
+    FftAxisCombo->Append(texts.GetString(kIdLogarithmic));
+    FftAxisCombo->Append(texts.GetString(kIdLineal));
     FftAxisCombo->SetSelection(m_Conf_LinFreqAxis ? kAxisLineal : kAxisLogarithmic);
 
     // The length limit is for typing: a longer stored text is shown whole

@@ -4,6 +4,7 @@
 #include "dialogs/config_dialog.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "recording/state/settings_globals.h"
 #include "resources/company_logo.h"
 #include "resources/pictures.h"
@@ -19,16 +20,13 @@
 
 namespace {
 
-constexpr int kSelectFileId = 120;
-constexpr int kColorsTitleId = 72;
-constexpr int kFontTitleId = 73;
 constexpr int kReportFontPoints = 12;
 
 }  // namespace
 
 void ConfigDialog::OnOpenLogo(wxCommandEvent&)
 {
-    wxFileDialog chooser(this, Languages().GetString(kSelectFileId), wxEmptyString, wxEmptyString,
+    wxFileDialog chooser(this, Languages().GetString(kIdSelectFile), wxEmptyString, wxEmptyString,
                          wxT("BMP files (*.bmp)|*.bmp"), wxFD_OPEN);
     if (chooser.ShowModal() != wxID_OK)
         return;
@@ -58,7 +56,7 @@ void ConfigDialog::OnSelectFont(wxCommandEvent&)
     wxFontData data;
     data.SetInitialFont(m_Conf_Font);
     wxFontDialog chooser(this, data);
-    chooser.SetTitle(Languages().GetString(kFontTitleId));
+    chooser.SetTitle(Languages().GetString(kIdFont));
     if (chooser.ShowModal() == wxID_OK)
         m_Conf_Font = chooser.GetFontData().GetChosenFont();
     // Only the face counts: every text sets its own weight, style and size.
@@ -79,7 +77,7 @@ void ConfigDialog::OnButtonColor(wxCommandEvent& event)
     data.SetChooseFull(true);
     data.SetColour(m_Conf_Colors[index]);
     wxColourDialog chooser(this, &data);
-    chooser.SetTitle(Languages().GetString(kColorsTitleId));
+    chooser.SetTitle(Languages().GetString(kIdColors));
     if (chooser.ShowModal() != wxID_OK)
         return;
     wxWindow* button = FindWindow(event.GetId());

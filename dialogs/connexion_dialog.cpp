@@ -1,6 +1,7 @@
 #include "dialogs/connexion_dialog.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "dialogs/typed_number.h"
 #include "recording/state/settings_globals.h"
 
@@ -12,8 +13,6 @@
 namespace {
 
 constexpr int kOctets = 4;
-constexpr int kWarningCaptionId = 12;
-constexpr int kWrongAddressId = 121;
 
 ConnexionDialog::BrowserLauncher& Launcher()
 {
@@ -61,7 +60,7 @@ void ConnexionDialog::OnConnexionDialogOK(wxCommandEvent&)
             // One message however many fields are wrong; the fields keep
             // what was typed.
             Languages texts;
-            wxMessageBox(texts.GetString(kWrongAddressId), texts.GetString(kWarningCaptionId),
+            wxMessageBox(texts.GetString(kIdWrongAddress), texts.GetString(kIdWarning),
                          wxOK);
             return;
         }

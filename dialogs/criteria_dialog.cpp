@@ -1,6 +1,7 @@
 #include "dialogs/criteria_dialog.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "charts/criteria_limits.h"
 #include "charts/my_canvas.h"
 #include "dialogs/typed_number.h"
@@ -14,9 +15,6 @@
 
 namespace {
 
-constexpr int kFrequencyTextId = 33;
-constexpr int kStructureCaptionId = 340;
-constexpr int kStructureTypeId = 341;
 constexpr int kTypeItems = 3;
 constexpr int kClassItems = kSniBuildingClassCount;
 // Exit, Close, Print and Print Preview, each tool with its menu item.
@@ -59,7 +57,7 @@ CriteriaDialog::CriteriaDialog(wxWindow* parent)
     const int code = m_FilterFrequency;
     const CriterionEntry& entry = EntryOf(code);
     CriterionTitleText->SetLabel(wxString::FromUTF8(entry.title));
-    StructureRadioBox->SetLabel(texts.GetString(kStructureCaptionId));
+    StructureRadioBox->SetLabel(texts.GetString(kIdStructureType));
     if (code == CRIT_SNI_7571) {
         for (int item = 0; item < kClassItems; ++item) {
             StructureRadioBox->Show(item, true);
@@ -70,9 +68,9 @@ CriteriaDialog::CriteriaDialog(wxWindow* parent)
             StructureRadioBox->Show(item, false);
         for (int item = 0; item < kTypeItems; ++item)
             StructureRadioBox->SetString(item,
-                                         texts.GetString(kStructureTypeId) << (item + 1));
+                                         texts.GetString(kIdTypeNumber) << (item + 1));
     }
-    FrequencyLabel->SetLabel(texts.GetString(kFrequencyTextId));
+    FrequencyLabel->SetLabel(texts.GetString(kIdFrequency));
     FrequencySpin->SetRange(entry.lowest, entry.highest);
 
     StructureRadioBox->Fit();

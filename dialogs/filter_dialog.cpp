@@ -1,6 +1,7 @@
 #include "dialogs/filter_dialog.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "recording/state/globals.h"
 
 #include <wx/radiobut.h>
@@ -8,14 +9,6 @@
 #include <wx/stattext.h>
 
 namespace {
-
-enum TextId {
-    kIdFilters = 285,
-    kIdLowPass = 286,
-    kIdHighPass = 287,
-    kIdBandPass = 288,
-    kIdCutOff = 289,
-};
 
 bool Chosen(wxWindow* dialog, int id)
 {

@@ -1,7 +1,7 @@
 #include "dialogs/input_regression_data_dialog.h"
 
 #include "catalogue/languages.h"
-#include "catalogue/regression_text_ids.h"
+#include "catalogue/text_ids.h"
 #include "recording/decimal_text.h"
 #include "recording/state/globals.h"
 
@@ -10,8 +10,6 @@
 #include <wx/msgdlg.h>
 
 namespace {
-
-using namespace regression_text;
 
 constexpr int kColumnWidth = 90;
 constexpr int kRowLabelWidth = 40;

@@ -5,7 +5,7 @@
 #include "dialogs/input_regression_data_dialog.h"
 
 #include "catalogue/languages.h"
-#include "catalogue/regression_text_ids.h"
+#include "catalogue/text_ids.h"
 #include "recording/state/globals.h"
 
 #include <wx/dir.h>
@@ -17,8 +17,6 @@
 #include <wx/msgdlg.h>
 
 namespace {
-
-using namespace regression_text;
 
 const wxString kExtension = ".ley";
 
@@ -42,7 +40,8 @@ bool AskWithToolkit(wxWindow* parent, InputRegressionDataDialog::PathRequest req
     }
     const bool save = request == Request::SaveFile;
     wxFileDialog dialog(parent, texts.GetString(save ? kIdSaveAs : kIdOpen), m_Dir, wxEmptyString,
-                        texts.GetString(kIdTitle) + "(*.ley)|*.ley", save ? wxFD_SAVE : wxFD_OPEN);
+                        texts.GetString(kIdRegressionTitle) + "(*.ley)|*.ley",
+                        save ? wxFD_SAVE : wxFD_OPEN);
     if (dialog.ShowModal() != wxID_OK)
         return false;
     path = dialog.GetPath();

@@ -3,6 +3,7 @@
 #include "recording/functions.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "recording/decimal_text.h"
 #include "recording/state/globals.h"
 #include "recording/state/main_window_services.h"
@@ -11,11 +12,6 @@
 #include <cstdint>
 
 namespace {
-
-constexpr int kStartLabelId = 181;
-constexpr int kEndLabelId = 182;
-constexpr int kCursor1LabelId = 183;
-constexpr int kCursor2LabelId = 184;
 
 // A mark of -1 (or any negative time) is not placed.
 bool IsSet(float mark)
@@ -66,20 +62,20 @@ void Functions::SetAnalisysStrings()
     const double delta = std::fabs(static_cast<double>(second) - static_cast<double>(first));
 
     if (seconds) {
-        m_Txt_Data1 = texts.GetString(kStartLabelId) + " " + Int(start / 1000) + " s";
-        m_Txt_Data2 = texts.GetString(kEndLabelId) + " " + Int(end / 1000) + " s  (" +
+        m_Txt_Data1 = texts.GetString(kIdStart) + " " + Int(start / 1000) + " s";
+        m_Txt_Data2 = texts.GetString(kIdEnd) + " " + Int(end / 1000) + " s  (" +
                       Int((end - start) / 10000) + " s/div)";
     } else {
-        m_Txt_Data1 = texts.GetString(kStartLabelId) + " " + Int(start) + " ms";
-        m_Txt_Data2 = texts.GetString(kEndLabelId) + " " + Int(end) + " ms  (" +
+        m_Txt_Data1 = texts.GetString(kIdStart) + " " + Int(start) + " ms";
+        m_Txt_Data2 = texts.GetString(kIdEnd) + " " + Int(end) + " ms  (" +
                       OneDecimal(static_cast<double>(end - start) / 10.0) + " ms/div)";
     }
 
     const auto markText = [&](float mark) {
         return seconds ? " " + WholeSeconds(mark) + " s" : " " + OneDecimal(mark) + " ms";
     };
-    m_Txt_Data3 = IsSet(first) ? texts.GetString(kCursor1LabelId) + markText(first) : wxString();
-    m_Txt_Data4 = IsSet(second) ? texts.GetString(kCursor2LabelId) + markText(second) : wxString();
+    m_Txt_Data3 = IsSet(first) ? texts.GetString(kIdCursor1) + markText(first) : wxString();
+    m_Txt_Data4 = IsSet(second) ? texts.GetString(kIdCursor2) + markText(second) : wxString();
     if (IsSet(first) && IsSet(second)) {
         m_Txt_Data4 += DeltaPrefix() + (seconds ? WholeSeconds(delta) + " s)" : OneDecimal(delta) + " ms)");
     }

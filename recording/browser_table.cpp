@@ -3,6 +3,7 @@
 #include "recording/browser_table.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "recording/functions.h"
 #include "recording/state/globals.h"
 
@@ -17,15 +18,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-enum TextId {
-    kIdFile = 50,
-    kIdDate = 17,
-    kIdTime = 18,
-    kIdNote = 19,
-    kIdEquipments = 131,
-    kIdFirstMonth = 160,
-};
 
 constexpr std::size_t kKeyCharacters = 8;
 constexpr int kLastMonth = 12;
@@ -79,7 +71,7 @@ BrowserRow BrowserHeadings()
     Languages texts;
     BrowserRow headings;
     headings[BROWSER_SERIAL] = texts.GetString(kIdEquipments);
-    headings[BROWSER_FILE] = texts.GetString(kIdFile);
+    headings[BROWSER_FILE] = texts.GetString(kIdFileMenu);
     headings[BROWSER_DATE] = texts.GetString(kIdDate) + "/" + texts.GetString(kIdTime);
     headings[BROWSER_NOTE1] = texts.GetString(kIdNote) + " 1";
     headings[BROWSER_NOTE2] = texts.GetString(kIdNote) + " 2";
@@ -228,7 +220,7 @@ int MonthOfName(const wxString& text)
 {
     Languages texts;
     for (int month = 1; month < kLastMonth; ++month) {
-        if (texts.GetString(kIdFirstMonth + month - 1) == text)
+        if (texts.GetString(kIdJanuary + month - 1) == text)
             return month;
     }
     return kLastMonth;

@@ -5,6 +5,7 @@
 #include "recording/functions.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "recording/record_layout.h"
 #include "recording/state/globals.h"
 
@@ -22,7 +23,6 @@ namespace {
 
 namespace cur = record_layout::current;
 
-constexpr int kIdChannel = 21;
 constexpr std::size_t kFlushAt = 1 << 16;
 constexpr int kRowsPerRead = 4096;
 constexpr double kKBfValueDivisor = 100.0;

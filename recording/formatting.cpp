@@ -3,6 +3,7 @@
 #include "recording/functions.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "recording/decimal_text.h"
 #include "recording/state/globals.h"
 
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr int kAxisNameBaseId = 22;
-constexpr int kTransducerNameBaseId = 239;
 constexpr int kMaxDecimals = 5;
 constexpr std::int64_t kSecondsPerDay = 86400;
 
@@ -224,7 +223,7 @@ wxString Functions::GetTransducerName(int channel, bool whole)
     // some unrelated text.
     if (code < TRANS_GEOPHONE_8HZ || code > TRANS_DISPLACEMENT)
         return wxString();
-    const wxString name = Languages().GetString(kTransducerNameBaseId + code);
+    const wxString name = Languages().GetString(kIdGeophone8Hz + (code - TRANS_GEOPHONE_8HZ));
     return whole ? name : name.BeforeFirst(' ');
 }
 
@@ -235,7 +234,7 @@ wxString Functions::GetAxisName(int channel)
     const int axis = m_SISTransAxis[channel];
     if (axis < AXIS_VERTICAL || axis > AXIS_AIR_WAVE)
         return wxString();
-    return Languages().GetString(kAxisNameBaseId + axis);
+    return Languages().GetString(kIdVertical + axis);
 }
 
 void Functions::GetSISScale(float* peaks, int* scales, int* decimals)

@@ -5,6 +5,7 @@
 #include "recording/kbf_blocks.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "recording/kbf_decimation.h"
 #include "recording/progress_reporter.h"
 #include "recording/record_io.h"
@@ -29,8 +30,6 @@ using kbf_decimation::kWindowRows;
 using kbf_decimation::WindowRow;
 
 constexpr int kWindowKBTiRows = kKBTiRows;
-constexpr int kTitleText = 1;        // the edition's product description
-constexpr int kMessageText = 306;    // "Loading waveform..."
 constexpr int kProgressMaximum = 82;
 constexpr int kRowsPerProgressStep = 83;
 // Below this many input rows a window is read faster than threads start.
@@ -45,7 +44,7 @@ public:
     {
         if (progressReporter) {
             Languages texts;
-            progressReporter->Start(texts.GetString(kTitleText), texts.GetString(kMessageText),
+            progressReporter->Start(texts.GetString(kIdProduct), texts.GetString(kIdLoadingWaveform),
                                     kProgressMaximum);
         }
     }
