@@ -10,7 +10,7 @@
 //   tremolink_frame_commands.cpp   the commands other parts of the window carry out
 //   tremolink_frame_regression.cpp the regression panel
 //   tremolink_frame_dialogs.cpp    the commands that open a dialog
-//   screen_layout.cpp              panels and canvas area of each screen
+//   tremolink_frame_screens.cpp    panels and canvas area of each screen
 //   tremolink_frame_browser*.cpp   the record browser
 //   tremolink_frame_export.cpp     CSV export
 //   tremolink_frame_analysis.cpp   the analysis panel's commands

@@ -1,3 +1,6 @@
+# Helpers that make the project's targets: warnings, one library per
+# subsystem folder, one test program per tests/ folder.
+
 # Applied to every target of our own code.
 function(tremolink_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
@@ -7,17 +10,10 @@ endfunction()
 # the libraries named after it.
 function(tremolink_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(sources)
-    add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    tremolink_warnings(${name})
-    target_link_libraries(${name} PUBLIC ${ARGN})
-  else()
-    # A subsystem whose sources have not arrived yet.
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${ARGN})
-  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  tremolink_warnings(${name})
+  target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
 
 # One GoogleTest binary per tests/ folder, made of every source in it.
@@ -37,9 +33,6 @@ endfunction()
 function(tremolink_gui_test name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB own_main CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_main.cpp)
-  if(NOT sources)
-    return()   # a folder whose tests have not arrived yet
-  endif()
   add_executable(${name} ${sources})
   tremolink_warnings(${name})
   if(NOT own_main)

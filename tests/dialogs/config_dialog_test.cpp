@@ -3,7 +3,7 @@
 #include "catalogue/languages.h"
 #include "dialogs/config_dialog.h"
 #include "recording/state/globals.h"
-#include "tests/app_main/dialog_fixture.h"
+#include "tests/dialogs/dialog_fixture.h"
 #include "tests/app_main/program_fixture.h"
 
 #include <gtest/gtest.h>

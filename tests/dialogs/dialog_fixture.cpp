@@ -1,4 +1,4 @@
-#include "tests/app_main/dialog_fixture.h"
+#include "tests/dialogs/dialog_fixture.h"
 
 #include "catalogue/languages.h"
 #include "recording/state/settings_globals.h"
