@@ -289,9 +289,13 @@ TEST_F(NotesSaveChild, KilledAtAnyMomentLeavesTheOldRecordOrTheNewOne)
         sistest::RecordSpec spec;
         std::string name;
     };
+    // One hour: about 44 MB. Silent rows, which the writer makes fastest.
+    sistest::RecordSpec longTerm = sistest::MakeKBfLongRecord(3600);
+    for (sistest::ChannelSpec& channel : longTerm.channels)
+        channel.signal = sistest::Silence();
+    longTerm.kbfCurves.assign(3, sistest::Silence());
     const Case cases[] = {
-        // One hour: about 44 MB.
-        {"long-term record", sistest::MakeKBfLongRecord(3600), "00000LT1.sis"},
+        {"long-term record", longTerm, "00000LT1.sis"},
         {"event record", sistest::MakeEventRecord(3, 1024, 4), "0000EV01.sis"},
     };
     std::mt19937 random(20261213);

@@ -272,7 +272,8 @@ TEST_F(NotesWriter, BytesAfterTheWrittenNotesKeepTheirValues)
 }
 
 // Notes typed for one record never go into another that has taken its name
-// since the load, nor into the record cut short meanwhile.
+// since the load, nor into the record cut short meanwhile, nor into
+// anything but a regular file.
 TEST_F(NotesWriter, RecordReplacedOrTruncatedSinceTheLoadIsLeftAlone)
 {
     struct Case {
@@ -296,14 +297,21 @@ TEST_F(NotesWriter, RecordReplacedOrTruncatedSinceTheLoadIsLeftAlone)
              ASSERT_TRUE(sistest::WriteRecord(other, path));
          }},
         {"truncated", [](const std::string& path) { ASSERT_EQ(truncate(path.c_str(), 4096), 0); }},
+        {"replaced by a FIFO",
+         [](const std::string& path) {
+             fs::remove(path);
+             ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+         }},
     };
     for (const Case& c : cases) {
         WriteAndLoad(CurrentRecord());
         m_SISNote1 = "one";
         c.change(Path());
-        const auto changed = ReadAll(Path());
+        const bool regular = fs::is_regular_file(Path());
+        const auto changed = regular ? ReadAll(Path()) : std::vector<unsigned char>();
         EXPECT_FALSE(Functions().WriteSISNotes("a", "b", "c")) << c.what;
-        EXPECT_EQ(ReadAll(Path()), changed) << c.what;
+        EXPECT_EQ(regular ? ReadAll(Path()) : changed, changed) << c.what;
+        EXPECT_EQ(fs::is_regular_file(Path()), regular) << c.what;
         EXPECT_EQ(m_SISNote1, "one") << c.what;
         EXPECT_EQ(notes_files::Entries(m_folder), std::set<std::string>{kName}) << c.what;
     }
