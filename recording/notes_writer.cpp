@@ -1,62 +1,76 @@
-// The notes rewrite: the one place that writes a record file. The new
-// record goes to a temporary file beside it, which replaces the record only
-// once it is whole and carries a check value the reader accepts.
+// The notes rewrite: the one place that writes a record file. The notes and
+// the check value are changed where they lie, in one write within the first
+// sector, and only in the record that was loaded: the record keeps its
+// inode, links, owner and permissions, and a save killed at any moment
+// leaves either the old record or the new one.
 #include "recording/functions.h"
 
 #include "recording/check_value.h"
+#include "recording/loaded_record.h"
+#include "recording/record_in_place.h"
 #include "recording/record_io.h"
 #include "recording/record_layout.h"
 #include "recording/state/globals.h"
 
-#include <wx/filename.h>
+#include <wx/filefn.h>
 #include <wx/log.h>
 
-#include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
-#include <vector>
-
-#include <unistd.h>
+#include <string>
 
 namespace {
 
 namespace layout = record_layout;
-namespace fs = std::filesystem;
-
-// Bytes of the header kept in memory: every field a note or a check covers.
-constexpr std::size_t kHeaderBytes = 512;
-constexpr std::size_t kCopyBlock = 1 << 20;
 
 struct NoteField {
     std::size_t offset;
-    std::size_t bytes;        // what the note fills
-    std::size_t terminator;   // the byte after it that ends the note for the reader
+    std::size_t bytes;   // what the note fills
+    std::size_t owned;   // the field as the reader knows it; others may change it
 };
 
 struct NotesLayout {
     bool current;
     NoteField fields[3];
+    std::size_t checkFirst, checkEnd;
     std::size_t headerNeeded;
 };
 
-// Current layout: 32-byte fields whose last byte ends the note. Older
-// layout: notes 1 and 2 of 15 bytes and the post-event note of 31, each
-// read up to its zero byte.
+// Current layout: 31 bytes of each 32-byte field. Their last bytes (95,
+// 127, 159) are left as they are: the write carries their old values.
+// Older layout: notes 1 and 2 of 15 bytes and the post-event note of 31.
 const NotesLayout kCurrentNotes = {
     true,
-    {{layout::current::kNote1, 31, layout::current::kNote1 + 31},
-     {layout::current::kNote2, 31, layout::current::kNote2 + 31},
-     {layout::current::kNotePost, 31, layout::current::kNotePost + 31}},
+    {{layout::current::kNote1, 31, layout::current::kNoteSize},
+     {layout::current::kNote2, 31, layout::current::kNoteSize},
+     {layout::current::kNotePost, 31, layout::current::kNoteSize}},
+    check_value::kCurrentFieldOffset,
+    check_value::kCurrentFieldOffset + check_value::kFieldLength + 1,   // and its zero byte
     check_value::kCurrentHeaderBytes,
 };
 const NotesLayout kOlderNotes = {
     false,
-    {{layout::older::kNote1, 15, layout::older::kNote1 + 15},
-     {layout::older::kNote2, 15, layout::older::kNote2 + 15},
-     {layout::older::kNotePost, 31, layout::older::kNotePost + 31}},
+    {{layout::older::kNote1, 15, 15}, {layout::older::kNote2, 15, 15}, {layout::older::kNotePost, 31, 31}},
+    check_value::kOlderFieldOffset,
+    check_value::kOlderFieldOffset + check_value::kFieldLength,
     check_value::kOlderHeaderBytes,
 };
+
+bool OwnedByNotes(const NotesLayout& notes, std::size_t at)
+{
+    for (const NoteField& field : notes.fields)
+        if (at >= field.offset && at < field.offset + field.owned)
+            return true;
+    return at >= notes.checkFirst && at < notes.checkEnd;
+}
+
+// Every byte the notes and the check value do not own is as the load read it.
+bool StillTheLoadedRecord(const NotesLayout& notes, const unsigned char* header, const LoadedRecord& loaded)
+{
+    for (std::size_t i = 0; i < loaded.count; ++i)
+        if (header[i] != loaded.bytes[i] && !OwnedByNotes(notes, i))
+            return false;
+    return true;
+}
 
 // The note cut to whole characters whose UTF-8 fits `bytes`, then filled
 // with blanks to exactly that many bytes.
@@ -84,122 +98,69 @@ bool NameIsBare(const wxString& name)
     return !name.empty() && name.find('/') == wxString::npos && name != "." && name != "..";
 }
 
-fs::path PathOf(const wxString& text)
-{
-    return fs::u8path(text.utf8_string());
-}
-
-// Copies everything of `from` after the header into `to`.
-bool CopyRest(wxFile& from, wxFileOffset offset, wxFile& to)
-{
-    std::vector<unsigned char> block(kCopyBlock);
-    for (;;) {
-        const std::size_t got = ReadUpTo(from, offset, block.data(), block.size());
-        if (got == 0)
-            return offset == from.Length();
-        if (to.Write(block.data(), got) != got)
-            return false;
-        offset += static_cast<wxFileOffset>(got);
-    }
-}
-
-// The temporary file holds the new record and its header passes the check.
-bool Verified(const wxString& path, wxFileOffset size, const NotesLayout& notes,
-              const wxString& fileName)
-{
-    wxFile file;
-    if (!file.Open(path, wxFile::read) || file.Length() != size) {
-            return false;
-    }
-    unsigned char header[kHeaderBytes] = {};
-    const std::size_t got = ReadUpTo(file, 0, header, sizeof header);
-    return notes.current ? check_value::CurrentLayoutMatches(header, got, fileName)
-                         : check_value::OlderLayoutMatches(header, got, fileName);
-}
-
 }  // namespace
 
 bool Functions::WriteSISNotes(const wxString& note1, const wxString& note2,
                               const wxString& notePost)
 {
-    // The toolkit's own reports of a failed open would come on top of the
+    // The toolkit's own reports of a failure would come on top of the
     // caller's message.
     wxLogNull quiet;
-    if (!NameIsBare(m_FileName))
+    const LoadedRecord& loaded = LastLoadedRecord();
+    if (!NameIsBare(m_FileName) || !loaded.known || loaded.name != m_FileName)
         return false;
-    const wxString path = wxFileName(m_Dir, m_FileName).GetFullPath();
-    // A write-protected record stays as it is, even in a folder that would
-    // let it be replaced.
-    if (!wxFileName::IsFileWritable(path))
+    // The reader opens the name in the record folder as its current
+    // directory: so does the rewrite, through the same spelling.
+    if (!wxSetWorkingDirectory(m_Dir))
         return false;
-
-    wxFile original;
-    if (!original.Open(path, wxFile::read))
+    RecordInPlace record;
+    if (!record.Open(m_FileName) || record.Size() != loaded.size)
         return false;
-    const wxFileOffset size = original.Length();
-    unsigned char header[kHeaderBytes] = {};
-    const std::size_t got = ReadUpTo(original, 0, header, sizeof header);
-    if (got <= layout::kTypeByte)
+    unsigned char header[LoadedRecord::kBytes] = {};
+    if (ReadUpToAt(record.Descriptor(), 0, header, sizeof header) != loaded.count ||
+        loaded.count <= layout::kTypeByte)
         return false;
     const int type = layout::Int8At(header, layout::kTypeByte);
     if (type == EQUIP_NOT_A_RECORD)
         return false;
     const NotesLayout& notes = type > EQUIP_LAST_OLDER_LAYOUT ? kCurrentNotes : kOlderNotes;
-    // Only a record the reader would still take is rewritten.
-    const bool genuine = notes.current ? check_value::CurrentLayoutMatches(header, got, m_FileName)
-                                       : check_value::OlderLayoutMatches(header, got, m_FileName);
+    if (loaded.count < notes.headerNeeded || loaded.count < notes.checkEnd ||
+        !StillTheLoadedRecord(notes, header, loaded))
+        return false;
+    // Notes changed meanwhile by another hand must still have kept the
+    // record genuine: a record the reader would refuse is not rewritten.
+    const bool genuine = notes.current ? check_value::CurrentLayoutMatches(header, loaded.count, m_FileName)
+                                       : check_value::OlderLayoutMatches(header, loaded.count, m_FileName);
     if (!genuine)
         return false;
 
+    unsigned char renewed[LoadedRecord::kBytes];
+    std::memcpy(renewed, header, sizeof renewed);
     const wxString* const typed[3] = {&note1, &note2, &notePost};
     wxString sized[3];
     for (int i = 0; i < 3; ++i) {
         const NoteField& field = notes.fields[i];
         std::string encoded;
         sized[i] = SizeNote(*typed[i], field.bytes, encoded);
-        std::memcpy(header + field.offset, encoded.data(), field.bytes);
-        // Nothing of a longer earlier note may follow the new one.
-        header[field.terminator] = 0;
+        std::memcpy(renewed + field.offset, encoded.data(), field.bytes);
     }
-
-    const std::int32_t sum = notes.current ? check_value::CurrentLayoutSum(header, m_FileName)
-                                           : check_value::OlderLayoutSum(header, m_FileName);
+    const std::int32_t sum = notes.current ? check_value::CurrentLayoutSum(renewed, m_FileName)
+                                           : check_value::OlderLayoutSum(renewed, m_FileName);
     const std::string field = check_value::FormatField(sum).utf8_string();
     if (field.size() != check_value::kFieldLength)
         return false;
-    const std::size_t fieldOffset =
-        notes.current ? check_value::kCurrentFieldOffset : check_value::kOlderFieldOffset;
-    std::memcpy(header + fieldOffset, field.data(), check_value::kFieldLength);
+    std::memcpy(renewed + notes.checkFirst, field.data(), check_value::kFieldLength);
     if (notes.current)
-        header[fieldOffset + check_value::kFieldLength] = 0;
+        renewed[notes.checkFirst + check_value::kFieldLength] = 0;
 
-    const wxString temporary = wxFileName::CreateTempFileName(wxFileName(m_Dir, ".notes").GetFullPath());
-    if (temporary.empty())
+    // From the first note byte through the check value: the bytes between
+    // that belong to neither go back as they are.
+    const std::size_t first = notes.fields[0].offset;
+    const std::size_t length = notes.checkEnd - first;
+    if (!record.Replace(first, renewed + first, header + first, length))
         return false;
-    bool written = false;
-    {
-        wxFile out;
-        if (out.Open(temporary, wxFile::write)) {
-            const std::size_t headerPart = std::min<std::size_t>(got, kHeaderBytes);
-            written = out.Write(header, headerPart) == headerPart &&
-                      CopyRest(original, static_cast<wxFileOffset>(headerPart), out) &&
-                      out.Flush() && fsync(out.fd()) == 0 && out.Close();
-        }
-    }
-    original.Close();
-
-    std::error_code error;
-    if (written && Verified(temporary, size, notes, m_FileName)) {
-        fs::permissions(PathOf(temporary), fs::status(PathOf(path), error).permissions(), error);
-        if (!error)
-            fs::rename(PathOf(temporary), PathOf(path), error);
-        if (!error) {
-            m_SISNote1 = sized[0];
-            m_SISNote2 = sized[1];
-            m_SISNotePost = sized[2];
-            return true;
-        }
-    }
-    fs::remove(PathOf(temporary), error);
-    return false;
+    m_SISNote1 = sized[0];
+    m_SISNote2 = sized[1];
+    m_SISNotePost = sized[2];
+    return true;
 }

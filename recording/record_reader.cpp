@@ -4,6 +4,7 @@
 #include "recording/functions.h"
 
 #include "recording/check_value.h"
+#include "recording/loaded_record.h"
 #include "recording/record_io.h"
 #include "recording/record_layout.h"
 #include "recording/record_snapshot.h"
@@ -135,8 +136,10 @@ bool Functions::LoadSIStoMEM(bool full)
     // Closed directly: the toolkit's close adds only a message, and that
     // for a failure nothing here could act on.
     ::close(m_File.Detach());
-    if (loaded)
+    if (loaded) {
         m_LastSerialNum = m_SISSerialNum;
+        RememberLoadedRecord(m_FileName, fileLength, header, size);
+    }
     return loaded;
 }
 

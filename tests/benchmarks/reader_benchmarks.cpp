@@ -1,6 +1,7 @@
 // Record reading against a plain sequential read of the same bytes: a full
 // load of the largest event record, a header-only scan of a folder of 1000
-// records, and the whole-record window of the longest long-term KBf record.
+// records, and the whole-record window of the longest long-term KBf record;
+// and the notes saved into that record beside a plain write of their span.
 // The records are made by the test writer in a temporary folder that is
 // removed at the end; the 400 MB record only when its benchmark runs.
 #include "recording/functions.h"
@@ -283,6 +284,39 @@ void BM_LongTermPlainRead(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kLongDataBytes));
 }
 
+// --- The notes saved into the longest long-term KBf record, in place,
+// beside one plain positioned write and flush of the same span.
+
+void BM_WriteSISNotesLongTerm(benchmark::State& state)
+{
+    EnsureLongRecord();
+    m_Dir = wxString(g_folder.string());
+    m_FileName = kLongName;
+    if (!Functions().LoadSIStoMEM(false)) {
+        state.SkipWithError("record refused");
+        return;
+    }
+    long run = 0;
+    for (auto _ : state)
+        if (!Functions().WriteSISNotes(wxString::Format("benchmark %ld", ++run), "two", "post"))
+            state.SkipWithError("notes refused");
+}
+
+void BM_NotesSpanPlainWrite(benchmark::State& state)
+{
+    EnsureLongRecord();
+    const int fd = ::open(Path(kLongName).c_str(), O_RDWR);
+    unsigned char span[104];
+    if (fd < 0 || ::pread(fd, span, sizeof span, 64) != static_cast<ssize_t>(sizeof span)) {
+        state.SkipWithError("record not opened");
+        return;
+    }
+    for (auto _ : state)
+        if (::pwrite(fd, span, sizeof span, 64) != static_cast<ssize_t>(sizeof span) || ::fdatasync(fd) != 0)
+            state.SkipWithError("write failed");
+    ::close(fd);
+}
+
 }  // namespace
 
 BENCHMARK(BM_EventFullLoad)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Smallest);
@@ -297,6 +331,8 @@ BENCHMARK(BM_FolderHeaderOpenSeekPreadClose)->Unit(benchmark::kMillisecond)->Com
 BENCHMARK(BM_LongTermWholeWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->ComputeStatistics("min", Smallest);
 BENCHMARK(BM_LongTermWindowThreads)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->ComputeStatistics("min", Smallest);
 BENCHMARK(BM_LongTermPlainRead)->Unit(benchmark::kMillisecond)->MinTime(2.0)->ComputeStatistics("min", Smallest);
+BENCHMARK(BM_WriteSISNotesLongTerm)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Smallest);
+BENCHMARK(BM_NotesSpanPlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Smallest);
 
 int main(int argc, char** argv)
 {

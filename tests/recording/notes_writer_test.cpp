@@ -1,36 +1,36 @@
 // The notes rewrite on both layouts: sized notes in the fields, a check
-// value the reader accepts, nothing else of the record changed; and a
-// failed rewrite that leaves record and globals as they were.
+// value the reader accepts, nothing else of the record changed; a failed
+// rewrite that leaves record and globals as they were; and only ever the
+// record that was loaded, changed where it lies.
 #include "recording/functions.h"
+#include "recording/record_in_place.h"
 #include "recording/state/derived_globals.h"
 #include "recording/state/recording_globals.h"
 #include "recording/state/window_globals.h"
+#include "tests/recording/notes_files.h"
 #include "tests/recording/saved_globals.h"
 #include "tools/sis_writer/sis_writer.h"
 
 #include <gtest/gtest.h>
+#include <wx/dir.h>
 #include <wx/filefn.h>
+#include <wx/strconv.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
+using notes_files::ReadAll;
 
 const char kName[] = "0000002A.sis";
-
-std::vector<unsigned char> ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
-}
 
 std::string Utf8(const wxString& s)
 {
@@ -47,21 +47,19 @@ protected:
     {
         m_saved.KeepAll(m_Dir, m_FileName, m_SISNote1, m_SISNote2, m_SISNotePost);
         m_saved.Keep(m_Trans);
-        char pattern[] = "/tmp/notes-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = pattern;
+        ASSERT_TRUE(m_scratch.Made());
+        m_folder = m_scratch.Path();
         m_Dir = wxString::FromUTF8(m_folder);
         m_FileName = kName;
     }
-    void TearDown() override
-    {
-        chmod(m_folder.c_str(), 0700);
-        wxSetWorkingDirectory("/tmp");
-        std::error_code ignored;
-        fs::remove_all(m_folder, ignored);
-    }
     std::string Path() const { return m_folder + "/" + kName; }
     void Write(const sistest::RecordSpec& spec) { ASSERT_TRUE(sistest::WriteRecord(spec, Path())); }
+    // Written and loaded, as a record is before its notes are edited.
+    void WriteAndLoad(const sistest::RecordSpec& spec)
+    {
+        Write(spec);
+        ASSERT_TRUE(Reload());
+    }
     bool Reload()
     {
         wxSetWorkingDirectory(m_Dir);
@@ -84,13 +82,14 @@ protected:
     }
 
     SavedGlobals m_saved;
+    notes_files::ScratchFolder m_scratch;
     std::string m_folder;
 };
 
 sistest::RecordSpec CurrentRecord()
 {
     sistest::RecordSpec spec = sistest::MakeEventRecord(3, 1024, 2);
-    spec.note1 = "old note one that is long enough";   // 32 bytes: no terminator
+    spec.note1 = "old note one, thirty-one bytes.";   // longer than most new ones
     spec.note2 = "second";
     spec.notePost = "post";
     return spec;
@@ -105,14 +104,15 @@ sistest::RecordSpec OlderRecord()
     return spec;
 }
 
-const std::vector<Area> kCurrentAreas = {{64, 95}, {96, 127}, {128, 159}, {160, 167}};
-const std::vector<Area> kOlderAreas = {{6, 21}, {22, 37}, {97, 128}, {280, 286}};
+// What a rewrite may change: the bytes the notes fill and the check value.
+const std::vector<Area> kCurrentAreas = {{64, 94}, {96, 126}, {128, 158}, {160, 167}};
+const std::vector<Area> kOlderAreas = {{6, 20}, {22, 36}, {97, 127}, {280, 286}};
 
 }  // namespace
 
 TEST_F(NotesWriter, CurrentLayoutRoundTripSizesInUtf8Bytes)
 {
-    Write(CurrentRecord());
+    WriteAndLoad(CurrentRecord());
     const auto before = ReadAll(Path());
     struct Case {
         wxString typed;
@@ -133,7 +133,6 @@ TEST_F(NotesWriter, CurrentLayoutRoundTripSizesInUtf8Bytes)
         const std::string field1(after.begin() + 64, after.begin() + 95);
         const std::string expected = c.sizedUtf8 + std::string(31 - c.sizedUtf8.size(), ' ');
         EXPECT_EQ(field1, expected);
-        EXPECT_EQ(after[95], 0);
         EXPECT_EQ(after[167], 0);
         EXPECT_EQ(Utf8(m_SISNote1), expected);
         EXPECT_EQ(Utf8(m_SISNote2), "x" + std::string(30, ' '));
@@ -149,7 +148,7 @@ TEST_F(NotesWriter, CurrentLayoutRoundTripSizesInUtf8Bytes)
 
 TEST_F(NotesWriter, OlderLayoutRoundTripRenewsItsOwnCheckValue)
 {
-    Write(OlderRecord());
+    WriteAndLoad(OlderRecord());
     const auto before = ReadAll(Path());
     ASSERT_TRUE(Functions().WriteSISNotes("twenty plain letters", "ab",
                                           wxString::FromUTF8("post café and Привет")));
@@ -161,8 +160,6 @@ TEST_F(NotesWriter, OlderLayoutRoundTripRenewsItsOwnCheckValue)
     EXPECT_EQ(std::string(after.begin() + 22, after.begin() + 37), "ab" + std::string(13, ' '));
     const std::string post = "post café and Привет";   // 27 bytes
     EXPECT_EQ(std::string(after.begin() + 97, after.begin() + 128), post + std::string(4, ' '));
-    EXPECT_EQ(after[21], 0);
-    EXPECT_EQ(after[128], 0);
 
     ASSERT_TRUE(Reload());
     EXPECT_EQ(Utf8(m_SISNote1), "twenty plain le");
@@ -172,7 +169,7 @@ TEST_F(NotesWriter, OlderLayoutRoundTripRenewsItsOwnCheckValue)
 
 TEST_F(NotesWriter, ALongTermRecordKeepsEveryByteBeyondTheHeader)
 {
-    Write(sistest::MakeKBfLongRecord(60));
+    WriteAndLoad(sistest::MakeKBfLongRecord(60));
     const auto before = ReadAll(Path());
     ASSERT_TRUE(Functions().WriteSISNotes("n1", "n2", "n3"));
     ExpectOnlyChanged(before, ReadAll(Path()), kCurrentAreas);
@@ -181,7 +178,7 @@ TEST_F(NotesWriter, ALongTermRecordKeepsEveryByteBeyondTheHeader)
 
 TEST_F(NotesWriter, FailuresLeaveRecordAndGlobalsAlone)
 {
-    Write(CurrentRecord());
+    WriteAndLoad(CurrentRecord());
     const auto before = ReadAll(Path());
     m_SISNote1 = "one";
     m_SISNote2 = "two";
@@ -201,21 +198,8 @@ TEST_F(NotesWriter, FailuresLeaveRecordAndGlobalsAlone)
         EXPECT_LE(files, 1u) << context << ": a temporary file was left";
     };
 
-    // Write-protected record.
-    chmod(Path().c_str(), 0444);
-    if (access(Path().c_str(), W_OK) != 0) {   // root may write anyway
-        EXPECT_FALSE(Functions().WriteSISNotes("a", "b", "c"));
-        expectUntouched("read-only record");
-    }
-    chmod(Path().c_str(), 0644);
-
-    // Folder not writable: no temporary file can be made.
-    chmod(m_folder.c_str(), 0500);
-    if (access(m_folder.c_str(), W_OK) != 0) {
-        EXPECT_FALSE(Functions().WriteSISNotes("a", "b", "c"));
-        expectUntouched("read-only folder");
-    }
-    chmod(m_folder.c_str(), 0700);
+    // A write-protected record and a read-only folder: tried as another
+    // user in notes_save_child_test.cpp, since root may write anyway.
 
     // No longer a record: a broken check value, then a zero type byte.
     sistest::RecordSpec wrong = CurrentRecord();
@@ -246,4 +230,156 @@ TEST_F(NotesWriter, FailuresLeaveRecordAndGlobalsAlone)
     m_FileName = "../" + wxString(kName);
     EXPECT_FALSE(Functions().WriteSISNotes("a", "b", "c"));
     expectUntouched("gone");
+}
+
+// The last byte of each current-layout note field, and the byte after each
+// older-layout note, stay as they were: a note filling its whole field
+// keeps its last byte, and the record still loads.
+TEST_F(NotesWriter, BytesAfterTheWrittenNotesKeepTheirValues)
+{
+    sistest::RecordSpec current = CurrentRecord();
+    current.note1 = "a first note filling all its 32";
+    current.note1 += "!";
+    current.note2 = "a second note filling its 32 by!";
+    current.notePost = "a post-event note of 32 bytes...";
+    sistest::RecordSpec older = OlderRecord();
+    for (std::size_t at : {21, 37, 128})
+        older.patches.push_back({at, {'Z'}, true});
+    struct Case {
+        const char* what;
+        sistest::RecordSpec spec;
+        std::vector<Area> areas;
+        std::vector<std::size_t> kept;
+    };
+    const Case cases[] = {
+        {"current layout", current, kCurrentAreas, {95, 127, 159}},
+        {"older layout", older, kOlderAreas, {21, 37, 128}},
+    };
+    for (const Case& c : cases) {
+        WriteAndLoad(c.spec);
+        const auto before = ReadAll(Path());
+        for (std::size_t at : c.kept)
+            ASSERT_NE(before[at], 0) << c.what << " byte " << at;
+        ASSERT_TRUE(Functions().WriteSISNotes("new", "", "post")) << c.what;
+        const auto after = ReadAll(Path());
+        ExpectOnlyChanged(before, after, c.areas);
+        EXPECT_TRUE(Reload()) << c.what;
+        // The reader sees the kept byte after the note, as before the save.
+        EXPECT_EQ(Utf8(m_SISNote1), "new" + std::string(c.areas[0].last - c.areas[0].first - 2, ' ') +
+                                        static_cast<char>(before[c.kept[0]]))
+            << c.what;
+    }
+}
+
+// Notes typed for one record never go into another that has taken its name
+// since the load, nor into the record cut short meanwhile, nor into
+// anything but a regular file.
+TEST_F(NotesWriter, RecordReplacedOrTruncatedSinceTheLoadIsLeftAlone)
+{
+    struct Case {
+        const char* what;
+        void (*change)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"replaced by another record of the same size",
+         [](const std::string& path) {
+             sistest::RecordSpec other = CurrentRecord();
+             other.serialNumber = 4321;
+             const std::string beside = path + ".new";
+             ASSERT_TRUE(sistest::WriteRecord(other, beside));
+             ASSERT_EQ(fs::file_size(beside), fs::file_size(path));
+             fs::rename(beside, path);
+         }},
+        {"rewritten with another start time",
+         [](const std::string& path) {
+             sistest::RecordSpec other = CurrentRecord();
+             other.second = 42;
+             ASSERT_TRUE(sistest::WriteRecord(other, path));
+         }},
+        {"truncated", [](const std::string& path) { ASSERT_EQ(truncate(path.c_str(), 4096), 0); }},
+        {"replaced by a FIFO",
+         [](const std::string& path) {
+             fs::remove(path);
+             ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        WriteAndLoad(CurrentRecord());
+        m_SISNote1 = "one";
+        c.change(Path());
+        const bool regular = fs::is_regular_file(Path());
+        const auto changed = regular ? ReadAll(Path()) : std::vector<unsigned char>();
+        EXPECT_FALSE(Functions().WriteSISNotes("a", "b", "c")) << c.what;
+        EXPECT_EQ(regular ? ReadAll(Path()) : changed, changed) << c.what;
+        EXPECT_EQ(fs::is_regular_file(Path()), regular) << c.what;
+        EXPECT_EQ(m_SISNote1, "one") << c.what;
+        EXPECT_EQ(notes_files::Entries(m_folder), std::set<std::string>{kName}) << c.what;
+    }
+}
+
+// A name whose bytes are not UTF-8, as the folder listing gives it: the
+// notes go into that record, and no other file appears.
+TEST_F(NotesWriter, NameThatIsNotUtf8SavesIntoItsRecord)
+{
+    // File names converted as the toolkit does once its GTK start-up has
+    // run: bytes that are not UTF-8 kept as private-use characters.
+    static wxConvBrokenFileNames gtkNames("UTF-8");
+    wxMBConv* const previous = wxConvFileName;
+    wxConvFileName = &gtkNames;
+    struct Restore {
+        wxMBConv* conversion;
+        ~Restore() { wxConvFileName = conversion; }
+    } restore{previous};
+
+    const std::string raw = "0000002A\xff\xfe.sis";   // the check covers only "0000002A"
+    Write(CurrentRecord());
+    fs::rename(Path(), m_folder + "/" + raw);
+    wxDir folder(m_Dir);
+    wxString listed;
+    ASSERT_TRUE(folder.GetFirst(&listed));
+    ASSERT_FALSE(listed.empty());
+    m_FileName = listed;
+    ASSERT_TRUE(Reload());
+    ASSERT_TRUE(Functions().WriteSISNotes("into the record", "", ""));
+    EXPECT_EQ(notes_files::Entries(m_folder), std::set<std::string>{raw});
+    const auto after = ReadAll(m_folder + "/" + raw);
+    ASSERT_GT(after.size(), 95u);
+    EXPECT_EQ(std::string(after.begin() + 64, after.begin() + 95), "into the record" + std::string(16, ' '));
+    EXPECT_TRUE(Reload());
+}
+
+namespace {
+
+// Positioned writes that fail part way: one stops half way, one lands bytes
+// other than those asked for.
+ssize_t HalfWrite(int fd, const void* buffer, size_t count, off_t offset)
+{
+    return ::pwrite(fd, buffer, count / 2, offset);
+}
+
+ssize_t WrongBytesWrite(int fd, const void* buffer, size_t count, off_t offset)
+{
+    std::vector<unsigned char> bytes(static_cast<const unsigned char*>(buffer),
+                                     static_cast<const unsigned char*>(buffer) + count);
+    bytes[count / 2] ^= 0x20;
+    return ::pwrite(fd, bytes.data(), count, offset);
+}
+
+}  // namespace
+
+TEST_F(NotesWriter, WriteThatFailsPartWayPutsTheOldBytesBack)
+{
+    const PositionedWrite faults[] = {HalfWrite, WrongBytesWrite};
+    for (const PositionedWrite fault : faults) {
+        WriteAndLoad(CurrentRecord());
+        m_SISNote1 = "one";
+        const auto before = ReadAll(Path());
+        const PositionedWrite normal = SetPositionedWrite(fault);
+        const bool saved = Functions().WriteSISNotes("a different note", "b", "c");
+        SetPositionedWrite(normal);
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(ReadAll(Path()), before);
+        EXPECT_EQ(m_SISNote1, "one");
+        EXPECT_TRUE(Reload());
+    }
 }
