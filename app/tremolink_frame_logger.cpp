@@ -6,7 +6,6 @@
 #include "recording/state/globals.h"
 
 #include <wx/file.h>
-
 #include <wx/filename.h>
 #include <wx/font.h>
 #include <wx/intl.h>
@@ -41,9 +40,9 @@ void TremolinkFrame::ShowLoggerView()
     wxLogNull quiet;   // an unreadable log leaves the text as it was
     // Read here from a plain file only: the text control would open any
     // name, and wait for good on a FIFO.
-    wxFile log;
+    wxFile logFile;
     wxString text;
-    if (OpenRegularFile(log, wxFileName(m_Dir, m_FileName).GetFullPath()) && log.ReadAll(&text)) {
+    if (OpenRegularFile(logFile, wxFileName(m_Dir, m_FileName).GetFullPath()) && logFile.ReadAll(&text)) {
         m_textLogger->SetValue(text);
         m_textLogger->DiscardEdits();
     }

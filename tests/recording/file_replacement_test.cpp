@@ -100,7 +100,7 @@ protected:
         for (const Writer& w : Writers()) {
             beforeEach();
             EXPECT_FALSE(w.write(wxString::FromUTF8(target.string()))) << w.what << ", " << how;
-            EXPECT_EQ(Contents(target), kOldBytes) << w.what << ", " << how;
+            EXPECT_TRUE(Contents(target) == kOldBytes) << w.what << ", " << how;
             EXPECT_EQ(Names(folder), before) << w.what << ", " << how;
         }
     }
