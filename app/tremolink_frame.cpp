@@ -161,10 +161,12 @@ void TremolinkFrame::RestoreGeometry()
     stored.width = static_cast<int>(store->ReadLong("w", kDefaultFrameGeometry.width));
     stored.height = static_cast<int>(store->ReadLong("h", kDefaultFrameGeometry.height));
 
-    std::vector<wxRect> screens;
-    for (unsigned int i = 0; i < wxDisplay::GetCount(); ++i)
-        screens.push_back(wxDisplay(i).GetGeometry());
-    const FrameGeometry usable = UsableFrameGeometry(stored, screens);
+    std::vector<DisplayArea> displays;
+    for (unsigned int i = 0; i < wxDisplay::GetCount(); ++i) {
+        const wxDisplay display(i);
+        displays.push_back({display.GetGeometry(), display.GetClientArea()});
+    }
+    const FrameGeometry usable = UsableFrameGeometry(stored, displays, GetSize() - GetClientSize());
     Move(usable.x, usable.y);
     SetClientSize(usable.width, usable.height);
 }

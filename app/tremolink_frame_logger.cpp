@@ -2,8 +2,10 @@
 // whole client area, from the start state until the close command.
 #include "app/tremolink_frame.h"
 
+#include "recording/regular_file.h"
 #include "recording/state/globals.h"
 
+#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/font.h>
 #include <wx/intl.h>
@@ -35,6 +37,13 @@ void TremolinkFrame::ShowLoggerView()
     wxFont::SetDefaultEncoding(wxLocale::GetSystemEncoding());
     m_textLogger->SetFont(wxFont(kLoggerFontPoints, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL,
                                  wxFONTWEIGHT_NORMAL));
-    wxLogNull quiet;   // an unreadable log leaves the text as the load left it
-    m_textLogger->LoadFile(wxFileName(m_Dir, m_FileName).GetFullPath());
+    wxLogNull quiet;   // an unreadable log leaves the text as it was
+    // Read here from a plain file only: the text control would open any
+    // name, and wait for good on a FIFO.
+    wxFile logFile;
+    wxString text;
+    if (OpenRegularFile(logFile, wxFileName(m_Dir, m_FileName).GetFullPath()) && logFile.ReadAll(&text)) {
+        m_textLogger->SetValue(text);
+        m_textLogger->DiscardEdits();
+    }
 }

@@ -6,6 +6,8 @@
 
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
+#include "recording/file_replacement.h"
+#include "recording/record_io.h"
 #include "recording/record_layout.h"
 #include "recording/state/globals.h"
 
@@ -29,11 +31,12 @@ constexpr double kKBfValueDivisor = 100.0;
 constexpr int kMonitorRowSeconds = 2;
 const char kLineEnd[] = "\n\r";
 
-// Lines gathered and written in large pieces; every failure is remembered.
-// A line never holds more than kMaxLine bytes (eight fields of at most 64).
+// Lines gathered and written in large pieces. A line never holds more than
+// kMaxLine bytes (eight fields of at most 64). Write failures stay with the
+// file; a field that cannot be formatted marks the export incomplete.
 class CsvOut {
 public:
-    explicit CsvOut(wxFile& file) : m_file(file), m_buffer(kFlushAt + kMaxLine) {}
+    explicit CsvOut(FileReplacement& file) : m_file(file), m_buffer(kFlushAt + kMaxLine) {}
 
     // A float sample as "%.4f" would print it. The float times 10^4 is
     // exact in a double (24 + 10 bits), so rounding that to the nearest
@@ -89,15 +92,15 @@ public:
         if (static_cast<std::size_t>(m_at - m_buffer.data()) >= kFlushAt)
             Flush();
     }
-    bool Flush()
+    void Flush()
     {
         const std::size_t size = static_cast<std::size_t>(m_at - m_buffer.data());
-        if (size > 0 && m_file.Write(m_buffer.data(), size) != size)
-            m_ok = false;
+        if (size > 0)
+            m_file.Write(m_buffer.data(), size);
         m_at = m_buffer.data();
-        return m_ok;
     }
     void Fail() { m_ok = false; }
+    bool Complete() const { return m_ok; }
 
 private:
     static constexpr std::size_t kMaxField = 60;
@@ -125,7 +128,7 @@ private:
         *m_at++ = '"';
     }
 
-    wxFile& m_file;
+    FileReplacement& m_file;
     std::vector<char> m_buffer;
     char* m_at = m_buffer.data();
     bool m_lineStart = true;
@@ -177,7 +180,7 @@ void WriteSampleRows(CsvOut& out, int rows, double perRow, double divisor)
 bool WriteKBfRows(CsvOut& out)
 {
     wxFile record;
-    if (!record.Open(wxFileName(m_Dir, m_FileName).GetFullPath(), wxFile::read))
+    if (!OpenForReading(record, wxFileName(m_Dir, m_FileName).GetFullPath()))
         return false;
     const std::int64_t rows = static_cast<std::int64_t>(std::max(m_SISTime, 0)) * cur::kKBfRowsPerSecond;
     if (record.Seek(static_cast<wxFileOffset>(cur::kKBfRows)) == wxInvalidOffset)
@@ -215,8 +218,10 @@ bool WriteKBfRows(CsvOut& out)
 bool Functions::ExportCSV(const wxString& path)
 {
     wxLogNull quiet;   // the caller reports a failure once, in its own words
-    wxFile file;
-    if (!file.Create(path, true))
+    // An existing file of that name keeps its bytes until the new one is
+    // complete on the disk.
+    FileReplacement file(path);
+    if (!file.IsOpened())
         return false;
 
     Languages texts;
@@ -229,7 +234,7 @@ bool Functions::ExportCSV(const wxString& path)
     }
     bool latin1 = true;
     std::string line = HeaderBytes(header, latin1) + kLineEnd;
-    bool ok = file.Write(line.data(), line.size()) == line.size();
+    file.Write(line.data(), line.size());
 
     CsvOut out(file);
     if (m_SISIsKBfLong) {
@@ -243,7 +248,9 @@ bool Functions::ExportCSV(const wxString& path)
         const int rows = static_cast<int>(std::clamp<std::int64_t>(samples, 0, kMaxSamples));
         WriteSampleRows(out, rows, 1000.0, m_SISsps);
     }
-    ok = out.Flush() && ok;
-    ok = file.Close() && ok;
-    return ok;
+    out.Flush();
+    // A record file that cannot be read gives the rows it held, reported
+    // as a failure; a failed write replaces nothing.
+    const bool written = file.Commit();
+    return written && out.Complete();
 }

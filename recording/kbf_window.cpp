@@ -145,10 +145,11 @@ bool Functions::ReadKBfWindow(const wxString& fileName, int seconds, unsigned lo
         return false;
     wxLogNull quiet;
     wxFile file;
-    if (!OpenForReading(file, fileName))
+    wxFileOffset length = -1;
+    if (!OpenForReading(file, fileName, &length))
         return false;
     const std::uint64_t dataRows = static_cast<std::uint64_t>(seconds) * cur::kKBfRowsPerSecond;
-    if (FileLength(file) < RowOffset(dataRows))
+    if (length < RowOffset(dataRows))
         return false;
     unsigned char table[cur::kKBfTableBlocks * cur::kKBfTableEntrySize];
     if (!ReadExactly(file, cur::kKBfTable, table, sizeof table))

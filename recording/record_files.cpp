@@ -1,6 +1,8 @@
 // File operations of the record browser.
 #include "recording/record_files.h"
 
+#include "recording/regular_file.h"
+
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -28,9 +30,12 @@ bool Exists(const wxString& path)
 // Both files hold the same bytes.
 bool SameContents(const wxString& a, const wxString& b)
 {
-    wxFile first(a, wxFile::read);
-    wxFile second(b, wxFile::read);
-    if (!first.IsOpened() || !second.IsOpened() || first.Length() != second.Length())
+    wxFile first;
+    wxFile second;
+    off_t firstSize = 0;
+    off_t secondSize = 0;
+    if (!OpenRegularFile(first, a, &firstSize) || !OpenRegularFile(second, b, &secondSize) ||
+        firstSize != secondSize)
         return false;
     std::vector<char> x(kBlock);
     std::vector<char> y(kBlock);
@@ -69,8 +74,8 @@ void EnterRecordFolder(const wxString& folder)
 bool CopyRecordFile(const wxString& source, const wxString& target)
 {
     wxLogNull quiet;   // the caller reports what failed
-    wxFile in(source, wxFile::read);
-    if (!in.IsOpened())
+    wxFile in;
+    if (!OpenRegularFile(in, source))
         return false;
     wxFile out;
     // Created exclusively: an existing file of that name is never touched.

@@ -1,6 +1,7 @@
 #include "recording/record_io.h"
 
 #include "recording/record_layout.h"
+#include "recording/regular_file.h"
 #include "recording/state/recording_globals.h"
 
 #include <algorithm>
@@ -94,33 +95,13 @@ wxFileOffset FileLength(wxFile& file)
     return end < 0 ? -1 : static_cast<wxFileOffset>(end);
 }
 
-bool OpenForReading(wxFile& file, const wxString& name)
+bool OpenForReading(wxFile& file, const wxString& name, wxFileOffset* length)
 {
-    if (file.IsOpened())
-        file.Close();
-    // A folder scan opens every record: a plain ASCII name, the usual one,
-    // goes to the system as it stands rather than through the toolkit's
-    // conversion, which gives the same bytes for it.
-    char narrow[256];
-    const wchar_t* wide = name.wc_str();
-    const std::size_t length = name.length();
-    bool plain = length < sizeof narrow;
-    for (std::size_t i = 0; plain && i < length; ++i) {
-        plain = wide[i] > 0 && wide[i] < 0x80;
-        narrow[i] = static_cast<char>(wide[i]);
-    }
-    int fd = -1;
-    if (plain) {
-        narrow[length] = '\0';
-        fd = ::open(narrow, O_RDONLY | O_CLOEXEC);
-    } else {
-        const wxScopedCharBuffer converted = name.fn_str();
-        if (converted.data() != nullptr)
-            fd = ::open(converted.data(), O_RDONLY | O_CLOEXEC);
-    }
-    if (fd < 0)
+    off_t size = 0;
+    if (!OpenRegularFile(file, name, &size))
         return false;
-    file.Attach(fd);
+    if (length != nullptr)
+        *length = static_cast<wxFileOffset>(size);
     return true;
 }
 

@@ -18,8 +18,10 @@ std::size_t ReadUpToAt(int fd, wxFileOffset offset, void* buffer, std::size_t si
 // Size of the open file in bytes, or -1. Leaves the file offset at the end:
 // read with the positioned reads above.
 wxFileOffset FileLength(wxFile& file);
-// Opens the file name read-only into file, without a message on failure.
-bool OpenForReading(wxFile& file, const wxString& name);
+// Opens the regular file name read-only into file, its size in *length
+// when given; false, without a message, for anything else (see
+// OpenRegularFile).
+bool OpenForReading(wxFile& file, const wxString& name, wxFileOffset* length = nullptr);
 
 // The note of at most maximum bytes at offset, up to its first zero byte,
 // into note; bytes that are not UTF-8 read as an empty note.

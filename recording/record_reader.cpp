@@ -118,11 +118,12 @@ void ApplyKBfShortRule()
 bool Functions::LoadSIStoMEM(bool full)
 {
     wxLogNull quiet;   // the reader answers true or false, never a message
-    if (!OpenForReading(m_File, m_FileName))
+    // A folder scan opens thousands of records: the open with its status
+    // call (type and size at once), one read of the header and nothing
+    // more for each.
+    wxFileOffset fileLength = -1;
+    if (!OpenForReading(m_File, m_FileName, &fileLength))
         return false;
-    // A folder scan opens thousands of records: one seek for the size, one
-    // read of the header and nothing more for each.
-    const wxFileOffset fileLength = FileLength(m_File);
     unsigned char header[kHeaderReadSize];
     const std::size_t size = fileLength >= 0 ? ReadUpTo(m_File, 0, header, sizeof header) : 0;
     bool loaded = false;

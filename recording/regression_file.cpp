@@ -1,7 +1,9 @@
 #include "recording/regression_file.h"
 
 #include "recording/decimal_text.h"
+#include "recording/file_replacement.h"
 #include "recording/functions.h"
+#include "recording/regular_file.h"
 #include "recording/state/recording_globals.h"
 #include "recording/state/view_globals.h"
 #include "recording/state/window_globals.h"
@@ -95,15 +97,11 @@ LeyTable ParseLeyFile(const std::string& bytes)
 
 bool WriteLeyFile(const wxString& path, const LeyTable& rows)
 {
-    wxLogNull quiet;   // the caller reports a failure in its own words
-    wxTempFile file;
-    if (!file.Open(path))
+    FileReplacement file(path);
+    if (!file.IsOpened())
         return false;
     const std::string bytes = LeyFileBytes(rows);
-    if (!bytes.empty() && !file.Write(bytes.data(), bytes.size())) {
-        file.Discard();
-        return false;
-    }
+    file.Write(bytes.data(), bytes.size());
     return file.Commit();
 }
 
@@ -111,9 +109,9 @@ bool ReadLeyFile(const wxString& path, LeyTable& rows)
 {
     wxLogNull quiet;
     wxFile file;
-    if (!wxFile::Exists(path) || !file.Open(path, wxFile::read))
+    off_t length = 0;
+    if (!OpenRegularFile(file, path, &length))
         return false;
-    const wxFileOffset length = file.Length();
     if (length < 0 || length > kLeyFileMostBytes)
         return false;
     std::string bytes(static_cast<std::size_t>(length), '\0');

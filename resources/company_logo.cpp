@@ -1,6 +1,10 @@
 #include "resources/company_logo.h"
 
+#include "recording/regular_file.h"
+
+#include <wx/image.h>
 #include <wx/log.h>
+#include <wx/wfstream.h>
 
 #include <algorithm>
 
@@ -11,7 +15,17 @@ bool LoadCompanyLogo(const wxString& path, wxBitmap& logo)
     wxBitmap picture;
     {
         wxLogNull quiet;   // a missing or foreign file is answered by false
-        if (!picture.LoadFile(path, wxBITMAP_TYPE_BMP) || !picture.IsOk())
+        // Decoded from a descriptor known to be a plain file: the toolkit
+        // opening the name itself would wait for good on a FIFO.
+        const int fd = OpenRegularFile(path);
+        if (fd < 0)
+            return false;
+        wxFileInputStream stream(fd);   // closes fd
+        wxImage image;
+        if (!image.LoadFile(stream, wxBITMAP_TYPE_BMP) || !image.IsOk())
+            return false;
+        picture = wxBitmap(image);
+        if (!picture.IsOk())
             return false;
     }
     // The sheets copy the picture from its top left corner at its recorded

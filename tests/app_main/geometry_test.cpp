@@ -12,33 +12,100 @@
 
 using namespace app_test;
 
+namespace {
+
+DisplayArea Display(const wxRect& whole)
+{
+    return {whole, whole};
+}
+
+std::string Text(const FrameGeometry& g)
+{
+    return std::to_string(g.x) + "," + std::to_string(g.y) + " " + std::to_string(g.width) + "x" +
+           std::to_string(g.height);
+}
+
+}  // namespace
+
 TEST(Geometry, UnusableStoredGeometryGivesWayToTheDefault)
 {
-    const std::vector<wxRect> screen = {wxRect(0, 0, 1600, 1200)};
+    const std::vector<DisplayArea> screen = {Display(wxRect(0, 0, 1600, 1200))};
+    const std::vector<DisplayArea> two = {Display(wxRect(0, 0, 1600, 1200)), Display(wxRect(1600, 0, 1024, 768))};
+    // A panel along the top edge that windows may not cover.
+    const std::vector<DisplayArea> panel = {{wxRect(0, 0, 1600, 1200), wxRect(0, 30, 1600, 1170)}};
+    const wxSize none(0, 0);
+    const wxSize bars(10, 100);   // frame and bars around the client area
     struct Case {
         FrameGeometry stored;
-        std::vector<wxRect> screens;
+        std::vector<DisplayArea> screens;
+        wxSize decoration;
         FrameGeometry expected;
     };
     const Case cases[] = {
-        {{0, 0, 1280, 900}, screen, {0, 0, 1280, 900}},
-        {{100, 50, 800, 600}, screen, {100, 50, 800, 600}},
-        {{-5000, 10, 800, 600}, screen, {0, 0, 800, 600}},
-        {{1700, 1300, 800, 600}, screen, {0, 0, 800, 600}},
-        {{100, 50, -10, 600}, screen, {100, 50, 1280, 900}},
-        {{100, 50, 800, 0}, screen, {100, 50, 1280, 900}},
-        {{100, 50, 50, 600}, screen, {100, 50, 1280, 900}},
-        {{100, 50, 20000, 900}, screen, {100, 50, 1280, 900}},
-        {{-5000, -5000, -1, -1}, screen, {0, 0, 1280, 900}},
-        {{1700, 10, 800, 600}, {wxRect(0, 0, 1600, 1200), wxRect(1600, 0, 1024, 768)},
-         {1700, 10, 800, 600}},
-        {{-5000, 10, 800, 600}, {}, {-5000, 10, 800, 600}},
+        {{0, 0, 1280, 900}, screen, none, {0, 0, 1280, 900}},
+        {{100, 50, 800, 600}, screen, none, {100, 50, 800, 600}},
+        {{100, 50, 800, 600}, screen, bars, {100, 50, 800, 600}},
+        {{-5000, 10, 800, 600}, screen, none, {0, 0, 800, 600}},
+        {{1700, 1300, 800, 600}, screen, none, {0, 0, 800, 600}},
+        {{100, 50, -10, 600}, screen, none, {100, 50, 1280, 900}},
+        {{100, 50, 800, 0}, screen, none, {100, 50, 1280, 900}},
+        {{100, 50, 50, 600}, screen, none, {100, 50, 1280, 900}},
+        {{100, 50, 20000, 900}, screen, none, {100, 50, 1280, 900}},
+        {{-5000, -5000, -1, -1}, screen, none, {0, 0, 1280, 900}},
+        {{1700, 10, 800, 600}, two, none, {1700, 10, 800, 600}},
+        {{-5000, 10, 800, 600}, {}, none, {-5000, 10, 800, 600}},
+        // The corner at the far edge: the whole window comes back on.
+        {{1599, 1199, 800, 600}, screen, none, {800, 600, 800, 600}},
+        {{1599, 1199, 800, 600}, screen, bars, {790, 500, 800, 600}},
+        {{1500, 10, 800, 600}, screen, bars, {790, 10, 800, 600}},
+        // Larger than the screen: as large as it allows.
+        {{0, 0, 3000, 2500}, screen, bars, {0, 0, 1590, 1100}},
+        {{1599, 1199, 16000, 16000}, screen, bars, {0, 0, 1590, 1100}},
+        {{-5000, 10, 3000, 2500}, screen, bars, {0, 0, 1590, 1100}},
+        // On the smaller second screen, fitted to it.
+        {{2600, 700, 800, 600}, two, bars, {1814, 68, 800, 600}},
+        {{1700, 10, 1280, 900}, two, bars, {1600, 0, 1014, 668}},
+        // Kept off the panel.
+        {{0, 0, 800, 600}, panel, bars, {0, 30, 800, 600}},
+        {{0, 0, 1280, 1200}, panel, bars, {0, 30, 1280, 1070}},
     };
     for (const Case& c : cases) {
-        const FrameGeometry got = UsableFrameGeometry(c.stored, c.screens);
-        EXPECT_TRUE(got == c.expected) << c.stored.x << "," << c.stored.y << " " << c.stored.width
-                                       << "x" << c.stored.height << " gave " << got.x << ","
-                                       << got.y << " " << got.width << "x" << got.height;
+        const FrameGeometry got = UsableFrameGeometry(c.stored, c.screens, c.decoration);
+        EXPECT_TRUE(got == c.expected) << Text(c.stored) << " gave " << Text(got);
+    }
+}
+
+TEST(Geometry, WindowsSavedAtTheEdgeOrLargerThanTheScreenOpenWhole)
+{
+    struct Case {
+        FrameGeometry stored;
+        bool shrinks;   // the client size had to give way
+    };
+    const Case cases[] = {
+        {{1599, 1199, 800, 600}, false},
+        {{1590, 20, 800, 600}, false},
+        {{20, 1190, 800, 600}, false},
+        {{0, 0, 4000, 3000}, true},
+        {{1599, 1199, 5000, 5000}, true},
+        {{-300, 100, 800, 600}, false},
+    };
+    for (const Case& c : cases) {
+        RestartProgram({{"/MainFrame/x", std::to_string(c.stored.x)},
+                        {"/MainFrame/y", std::to_string(c.stored.y)},
+                        {"/MainFrame/w", std::to_string(c.stored.width)},
+                        {"/MainFrame/h", std::to_string(c.stored.height)}});
+        Pump(60);
+        const wxRect area = wxDisplay(0u).GetClientArea();
+        const wxRect window = Frame().GetRect();
+        EXPECT_TRUE(area.Contains(window)) << Text(c.stored) << ": window at " << window.x << "," << window.y
+                                           << " " << window.width << "x" << window.height;
+        const wxSize client = Frame().GetClientSize();
+        if (c.shrinks) {
+            EXPECT_EQ(window.GetSize(), area.GetSize()) << Text(c.stored);
+            EXPECT_LT(client.x, c.stored.width);
+        } else {
+            EXPECT_EQ(client, wxSize(c.stored.width, c.stored.height)) << Text(c.stored);
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -192,8 +193,13 @@ void BM_FolderHeaderPlainRead(benchmark::State& state)
 }
 
 // The floor of a scan: open, one positioned read of the header, close;
-// with seek, also the size call a reader needs to refuse a truncated record.
-void FolderHeaderFloor(benchmark::State& state, bool seek)
+// with a size call, also what a reader needs to refuse a truncated record:
+// a seek to the end, or the status call after a non-blocking open that
+// also refuses what is not a plain file (and the call that makes the
+// descriptor blocking again).
+enum class SizeCall { kNone, kSeek, kStatus };
+
+void FolderHeaderFloor(benchmark::State& state, SizeCall size)
 {
     const std::vector<std::string>& names = FolderNames();
     std::vector<std::string> paths;
@@ -202,8 +208,15 @@ void FolderHeaderFloor(benchmark::State& state, bool seek)
     char header[kHeaderBytes];
     for (auto _ : state)
         for (const std::string& path : paths) {
-            const int fd = ::open(path.c_str(), O_RDONLY);
-            if (fd < 0 || (seek && ::lseek(fd, 0, SEEK_END) <= 0) || ::pread(fd, header, sizeof header, 0) <= 0)
+            const int flags = size == SizeCall::kStatus ? O_RDONLY | O_NONBLOCK | O_CLOEXEC : O_RDONLY;
+            const int fd = ::open(path.c_str(), flags);
+            struct stat info;
+            bool ok = fd >= 0;
+            if (ok && size == SizeCall::kSeek)
+                ok = ::lseek(fd, 0, SEEK_END) > 0;
+            if (ok && size == SizeCall::kStatus)
+                ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::fcntl(fd, F_SETFL, 0) == 0;
+            if (!ok || ::pread(fd, header, sizeof header, 0) <= 0)
                 state.SkipWithError("read failed");
             if (fd >= 0)
                 ::close(fd);
@@ -215,12 +228,17 @@ void FolderHeaderFloor(benchmark::State& state, bool seek)
 
 void BM_FolderHeaderOpenPreadClose(benchmark::State& state)
 {
-    FolderHeaderFloor(state, false);
+    FolderHeaderFloor(state, SizeCall::kNone);
 }
 
 void BM_FolderHeaderOpenSeekPreadClose(benchmark::State& state)
 {
-    FolderHeaderFloor(state, true);
+    FolderHeaderFloor(state, SizeCall::kSeek);
+}
+
+void BM_FolderHeaderOpenStatusPreadClose(benchmark::State& state)
+{
+    FolderHeaderFloor(state, SizeCall::kStatus);
 }
 
 // --- The whole-record window of the longest long-term KBf record, 32767 s.
@@ -328,6 +346,7 @@ BENCHMARK(BM_FolderHeaderScan)->Unit(benchmark::kMillisecond)->ComputeStatistics
 BENCHMARK(BM_FolderHeaderPlainRead)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Smallest);
 BENCHMARK(BM_FolderHeaderOpenPreadClose)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Smallest);
 BENCHMARK(BM_FolderHeaderOpenSeekPreadClose)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Smallest);
+BENCHMARK(BM_FolderHeaderOpenStatusPreadClose)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Smallest);
 BENCHMARK(BM_LongTermWholeWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->ComputeStatistics("min", Smallest);
 BENCHMARK(BM_LongTermWindowThreads)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime()->ComputeStatistics("min", Smallest);
 BENCHMARK(BM_LongTermPlainRead)->Unit(benchmark::kMillisecond)->MinTime(2.0)->ComputeStatistics("min", Smallest);

@@ -1,6 +1,7 @@
 // The company picture: cut to 150 x 120 from its top left corner, refused
 // without a message and without touching the caller's picture.
 #include "resources/company_logo.h"
+#include "tests/support/fifo_watchdog.h"
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
@@ -10,6 +11,9 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -72,4 +76,23 @@ TEST(CompanyLogo, FileThatDoesNotLoadLeavesThePictureAsItWas)
         delete wxLog::SetActiveTarget(previous);
     }
     std::remove(text.c_str());
+}
+
+TEST(CompanyLogo, AFifoOrAFolderIsRefusedAtOnce)
+{
+    const std::string fifo = TempName(".bmp");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::string folder = TempName("-folder.bmp");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    {
+        test_support::FifoWatchdog watchdog({fifo});
+        for (const std::string& path : {fifo, folder}) {
+            wxBitmap logo(7, 5);
+            EXPECT_FALSE(LoadCompanyLogo(wxString::FromUTF8(path), logo)) << path;
+            EXPECT_EQ(logo.GetSize(), wxSize(7, 5)) << path;
+        }
+        EXPECT_TRUE(watchdog.Stop()) << "the picture was waited for";
+    }
+    std::remove(fifo.c_str());
+    ::rmdir(folder.c_str());
 }

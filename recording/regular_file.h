@@ -1,0 +1,18 @@
+// Opening a file for reading only when it is a plain file. A FIFO, socket
+// or device named like a record, a table or a picture would otherwise stop
+// the program for good in open() or read().
+#pragma once
+
+#include <wx/file.h>
+#include <wx/string.h>
+
+#include <sys/types.h>
+
+// A read-only descriptor (close-on-exec, blocking again once checked) of
+// the regular file at path, with its size in *size when size is given;
+// -1 for anything else, without ever waiting for a writer.
+int OpenRegularFile(const char* path, off_t* size = nullptr);
+// The same for a name as the program holds it, in the file name encoding.
+int OpenRegularFile(const wxString& name, off_t* size = nullptr);
+// OpenRegularFile into file (closed first when open), quietly.
+bool OpenRegularFile(wxFile& file, const wxString& name, off_t* size = nullptr);

@@ -1,0 +1,161 @@
+// The CSV export and the ".ley" save replace an existing file only with a
+// complete new one: a write that fails (a full disk, here a full small
+// tmpfs or the writer's fault seam) leaves the old bytes and no other file.
+#include "recording/file_replacement.h"
+#include "recording/functions.h"
+#include "recording/regression_file.h"
+#include "recording/state/globals.h"
+#include "tests/recording/reader_fixture.h"
+#include "tests/recording/saved_globals.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+
+namespace {
+
+using reader_test::ReaderTest;
+namespace fs = std::filesystem;
+
+const std::string kOldBytes = "the user's old file\r\n";
+
+std::string Contents(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::set<std::string> Names(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+mode_t Mode(const fs::path& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// Many blasts: a table that does not fit into a few pages.
+LeyTable LargeTable()
+{
+    LeyRow row;
+    for (std::size_t c = 0; c < row.size(); ++c)
+        row[c] = "12345.67";
+    return LeyTable(4000, row);
+}
+
+class FileReplacementTest : public ReaderTest {
+protected:
+    void SetUp() override
+    {
+        ReaderTest::SetUp();
+        saved_.KeepAll(m_Dir, m_Conf_Lang);
+        m_Dir = wxString::FromUTF8(folder_.string());
+        WriteAndLoad(sistest::MakeEventRecord(3, 1000, 4), "00000001.sis", true);
+        previousMask_ = ::umask(022);
+    }
+    void TearDown() override
+    {
+        SetFileReplacementSpaceForTesting(-1);
+        ::umask(previousMask_);
+        if (!mounted_.empty())
+            ::umount2(mounted_.c_str(), MNT_DETACH);
+        ReaderTest::TearDown();
+    }
+
+    struct Writer {
+        const char* what;
+        std::function<bool(const wxString&)> write;
+    };
+    static std::vector<Writer> Writers()
+    {
+        return {
+            {"CSV export", [](const wxString& path) { return Functions().ExportCSV(path); }},
+            {".ley save", [](const wxString& path) { return WriteLeyFile(path, LargeTable()); }},
+        };
+    }
+
+    // Each writer fails over an existing file in folder; the file keeps its
+    // bytes and the folder holds nothing new.
+    void ExpectFailedWritesKeepTheOldFile(const fs::path& folder, const std::string& how,
+                                          const std::function<void()>& beforeEach = [] {})
+    {
+        const fs::path target = folder / "old.txt";
+        std::ofstream(target, std::ios::binary) << kOldBytes;
+        const std::set<std::string> before = Names(folder);
+        for (const Writer& w : Writers()) {
+            beforeEach();
+            EXPECT_FALSE(w.write(wxString::FromUTF8(target.string()))) << w.what << ", " << how;
+            EXPECT_TRUE(Contents(target) == kOldBytes) << w.what << ", " << how;
+            EXPECT_EQ(Names(folder), before) << w.what << ", " << how;
+        }
+    }
+
+    SavedGlobals saved_;
+    mode_t previousMask_ = 0;
+    std::string mounted_;
+};
+
+TEST_F(FileReplacementTest, AFullDiskAtAnyPointKeepsTheOldFile)
+{
+    // The seam fills the disk before the first byte, inside the first
+    // piece written, and late in the file.
+    for (long long space : {0LL, 10LL, 60000LL})
+        ExpectFailedWritesKeepTheOldFile(folder_, "seam " + std::to_string(space),
+                                         [space] { SetFileReplacementSpaceForTesting(space); });
+}
+
+TEST_F(FileReplacementTest, AFullSmallTmpfsKeepsTheOldFile)
+{
+    const fs::path small = folder_ / "small";
+    fs::create_directory(small);
+    if (::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+    mounted_ = small.string();
+    ExpectFailedWritesKeepTheOldFile(small, "64 KiB tmpfs");
+}
+
+TEST_F(FileReplacementTest, ReplacedFilesKeepTheirModeAndLinks)
+{
+    const LeyTable blast = {LeyRow{"12.50", "100.00", "2.31", "1.80", "0.95", "25", "30", "18"}};
+    const std::string expected = LeyFileBytes(blast);
+    // A new file: 0666 less the umask.
+    const fs::path fresh = folder_ / "new.ley";
+    ASSERT_TRUE(WriteLeyFile(wxString::FromUTF8(fresh.string()), blast));
+    EXPECT_EQ(Contents(fresh), expected);
+    EXPECT_EQ(Mode(fresh), 0644u);
+    // An existing private file stays private.
+    const fs::path secret = folder_ / "secret.ley";
+    std::ofstream(secret, std::ios::binary) << kOldBytes;
+    ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
+    ASSERT_TRUE(WriteLeyFile(wxString::FromUTF8(secret.string()), blast));
+    EXPECT_EQ(Contents(secret), expected);
+    EXPECT_EQ(Mode(secret), 0600u);
+    // Through a link the file it names is replaced; the link stays.
+    fs::create_directory(folder_ / "real");
+    const fs::path real = folder_ / "real" / "data.csv";
+    std::ofstream(real, std::ios::binary) << kOldBytes;
+    const fs::path link = folder_ / "link.csv";
+    fs::create_symlink(real, link);
+    ASSERT_TRUE(Functions().ExportCSV(wxString::FromUTF8(link.string())));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Contents(real).rfind("\"Time\",", 0), 0u);
+    EXPECT_EQ(Names(folder_ / "real"), std::set<std::string>{"data.csv"});
+    EXPECT_EQ(Names(folder_), (std::set<std::string>{"00000001.sis", "new.ley", "secret.ley", "real", "link.csv"}));
+}
+
+}  // namespace
