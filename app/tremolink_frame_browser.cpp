@@ -20,6 +20,7 @@
 #include <wx/treebase.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -116,7 +117,7 @@ void TremolinkFrame::OnSummaryChangeDir(wxTreeEvent&)
     m_Dir = m_dirCtrl != nullptr ? m_dirCtrl->GetPath() : m_Dir;
     std::vector<BrowserRow> rows;
     ScanRecordFolder(m_Dir, rows);
-    browser_grid::Fill(m_gridBrowser, rows);
+    browser_grid::Fill(m_gridBrowser, std::move(rows));
 
     // The scan read other headers over the globals: a quick waveform on
     // the canvas would no longer match them.

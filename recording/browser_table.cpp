@@ -9,6 +9,7 @@
 #include <wx/filefn.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -135,27 +136,62 @@ std::uint32_t NameKey(const wxString& fileName)
     return negative ? 0u - value : value;
 }
 
+std::vector<std::size_t> NameKeyOrder(const std::vector<std::uint32_t>& keys)
+{
+    // Each pass of the selection puts at p the first row, in the current
+    // arrangement, holding the smallest key left, and the row that stood at
+    // p takes its place. A heap of (key, place) gives that row at once; an
+    // entry goes stale when its row has moved, and is dropped when it
+    // surfaces. Row i stands at place i to begin with.
+    using Entry = std::pair<std::uint64_t, std::size_t>;   // key and place packed, row
+    const std::size_t count = keys.size();
+    std::vector<std::size_t> rowAt(count);
+    std::vector<Entry> heap;
+    heap.reserve(count * 2);
+    const auto packed = [](std::uint32_t key, std::size_t place) {
+        return (static_cast<std::uint64_t>(key) << 32) | static_cast<std::uint64_t>(place);
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        rowAt[i] = i;
+        heap.emplace_back(packed(keys[i], i), i);
+    }
+    const auto later = [](const Entry& a, const Entry& b) { return a.first > b.first; };
+    std::make_heap(heap.begin(), heap.end(), later);
+    for (std::size_t p = 0; p + 1 < count; ++p) {
+        Entry smallest;
+        for (;;) {
+            std::pop_heap(heap.begin(), heap.end(), later);
+            smallest = heap.back();
+            heap.pop_back();
+            const std::size_t place = static_cast<std::size_t>(smallest.first & 0xFFFFFFFFu);
+            if (rowAt[place] == smallest.second)
+                break;
+        }
+        const std::size_t place = static_cast<std::size_t>(smallest.first & 0xFFFFFFFFu);
+        if (place == p)
+            continue;
+        const std::size_t displaced = rowAt[p];
+        rowAt[p] = smallest.second;
+        rowAt[place] = displaced;
+        heap.emplace_back(packed(keys[displaced], place), displaced);
+        std::push_heap(heap.begin(), heap.end(), later);
+    }
+    return rowAt;
+}
+
 void SortByNameKey(std::vector<BrowserRow>& rows)
 {
     std::vector<std::uint32_t> keys;
     keys.reserve(rows.size());
     for (const BrowserRow& row : rows)
         keys.push_back(NameKey(row[BROWSER_FILE]));
-    const std::size_t count = rows.size();
-    for (std::size_t p = 0; p + 1 < count; ++p) {
-        std::uint32_t smallest = keys[p];
-        std::size_t where = p;
-        for (std::size_t q = p + 1; q < count; ++q) {
-            if (keys[q] < smallest) {
-                smallest = keys[q];
-                where = q;
-            }
-        }
-        if (where != p) {
-            std::swap(rows[p], rows[where]);
-            std::swap(keys[p], keys[where]);
-        }
+    const std::vector<std::size_t> order = NameKeyOrder(keys);
+    std::vector<BrowserRow> sorted(rows.size());
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        for (int column = 0; column < kBrowserColumns; ++column)
+            sorted[place][column].swap(rows[order[place]][column]);
     }
+    rows.swap(sorted);
 }
 
 bool NamesARecordFile(const wxString& name)
