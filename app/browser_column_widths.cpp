@@ -92,39 +92,42 @@ int LaidOutWidth(wxDC& dc, const wxString& text)
     return width;
 }
 
-// The widest cell text of column, in pixels, never below any cell's laid-out width.
-int WidestCell(wxDC& dc, Advances& advances, const std::vector<BrowserRow>& rows, int column)
-{
-    std::vector<long> estimates(rows.size());
-    long largest = 0;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        estimates[row] = Estimate(rows[row][column], advances);
-        largest = std::max(largest, estimates[row]);
-    }
-    // The widest real text is at least largest less its slack; only texts
-    // whose own slack reaches past that can be wider.
-    std::vector<std::size_t> contenders;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        if (estimates[row] > largest - 2 * Slack(largest))
-            contenders.push_back(row);
-    }
-    std::stable_sort(contenders.begin(), contenders.end(),
-                     [&estimates](std::size_t a, std::size_t b) { return estimates[a] > estimates[b]; });
+// Summed advances of every cell, row by row (each row's texts lie together
+// in memory), kCellsPerRow a row.
+constexpr std::size_t kCellsPerRow = kBrowserColumns;
+using Estimates = std::vector<long>;
 
+// The widest cell text of column, in pixels, never below any cell's
+// laid-out width.
+int WidestCell(wxDC& dc, const std::vector<BrowserRow>& rows, int column, const Estimates& estimates)
+{
+    const auto estimateAt = [&estimates, column](std::size_t row) {
+        return estimates[row * kCellsPerRow + static_cast<std::size_t>(column)];
+    };
+    long largest = 0;
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        largest = std::max(largest, estimateAt(row));
+    // The widest real text is at least largest less its slack; only texts
+    // whose own slack reaches past that can be wider. Each row below either
+    // fits within its bound, repeats a text laid out already, is laid out,
+    // or (too many near the top) widens the column to its bound.
+    const long contender = largest - 2 * Slack(largest);
     int widest = 0;
     std::vector<const wxString*> measured;
-    for (std::size_t row : contenders) {
-        const int bound = CeilPixels(estimates[row] + Slack(estimates[row]));
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const long estimate = estimateAt(row);
+        if (estimate <= contender)
+            continue;
+        const int bound = CeilPixels(estimate + Slack(estimate));
         if (bound <= widest)
-            break;   // this text and every one after it fit
+            continue;
         const wxString& text = rows[row][column];
         const auto same = [&text](const wxString* seen) { return *seen == text; };
         if (std::any_of(measured.begin(), measured.end(), same))
             continue;
         if (measured.size() == kMostExact) {
-            // Too many texts of about the same width: take the bound of the widest left.
             widest = bound;
-            break;
+            continue;
         }
         widest = std::max(widest, LaidOutWidth(dc, text));
         measured.push_back(&text);
@@ -144,9 +147,14 @@ void SizeColumnsToContents(wxGrid* grid, const std::vector<BrowserRow>& rows)
     wxClientDC dc(grid->GetGridWindow());
     dc.SetFont(grid->GetDefaultCellFont());
     Advances advances(dc);
+    Estimates estimates(rows.size() * kCellsPerRow);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t column = 0; column < kCellsPerRow; ++column)
+            estimates[row * kCellsPerRow + column] = Estimate(rows[row][column], advances);
+    }
     std::array<int, kBrowserColumns> widths{};
     for (int column = 0; column < kBrowserColumns; ++column)
-        widths[column] = WidestCell(dc, advances, rows, column);
+        widths[column] = WidestCell(dc, rows, column, estimates);
 
     // The rest as the grid's own sizing does it: the heading counts, a
     // margin goes around the text, an empty column takes the default width.

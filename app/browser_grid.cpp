@@ -94,6 +94,11 @@ void Fill(wxGrid* grid, std::vector<BrowserRow> rows)
     grid->ForceRefresh();
 }
 
+std::vector<BrowserRow> TakeRows(wxGrid* grid)
+{
+    return TableOf(grid)->TakeRows();
+}
+
 std::vector<int> SelectedRows(wxGrid* grid)
 {
     std::vector<int> selected;

@@ -16,6 +16,9 @@ namespace browser_grid {
 // order given and sizes columns and rows to their contents. The grid keeps
 // the rows themselves, not copies of their texts.
 void Fill(wxGrid* grid, std::vector<BrowserRow> rows);
+// Empties the table and hands over its rows, so that the next scan can
+// write into the memory they hold rather than into fresh pages.
+std::vector<BrowserRow> TakeRows(wxGrid* grid);
 // Rows selected as whole rows, in table order.
 std::vector<int> SelectedRows(wxGrid* grid);
 // Deletes every row whose cell in column fails keep; the others keep their

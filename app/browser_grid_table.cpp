@@ -85,6 +85,15 @@ void BrowserGridTable::Replace(std::vector<BrowserRow> rows)
         TellGrid(wxGRIDTABLE_NOTIFY_ROWS_APPENDED, GetNumberRows(), 0);
 }
 
+std::vector<BrowserRow> BrowserGridTable::TakeRows()
+{
+    std::vector<BrowserRow> rows;
+    rows.swap(m_rows);
+    if (!rows.empty())
+        TellGrid(wxGRIDTABLE_NOTIFY_ROWS_DELETED, 0, static_cast<int>(rows.size()));
+    return rows;
+}
+
 void BrowserGridTable::KeepRowsWhere(int column, const std::function<bool(const wxString&)>& keep)
 {
     if (column < 0 || column >= kBrowserColumns)

@@ -25,6 +25,8 @@ public:
 
     // Takes these rows in place of the shown ones and tells the grid.
     void Replace(std::vector<BrowserRow> rows);
+    // Gives the shown rows away, leaving the table empty, and tells the grid.
+    std::vector<BrowserRow> TakeRows();
     // Drops every row whose cell in column fails keep, keeping the order of
     // the rest, and tells the grid.
     void KeepRowsWhere(int column, const std::function<bool(const wxString&)>& keep);

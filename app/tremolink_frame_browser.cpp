@@ -115,7 +115,7 @@ void TremolinkFrame::OnSummaryChangeDir(wxTreeEvent&)
 {
     ++m_browserScans;
     m_Dir = m_dirCtrl != nullptr ? m_dirCtrl->GetPath() : m_Dir;
-    std::vector<BrowserRow> rows;
+    std::vector<BrowserRow> rows = browser_grid::TakeRows(m_gridBrowser);
     ScanRecordFolder(m_Dir, rows);
     browser_grid::Fill(m_gridBrowser, std::move(rows));
 

@@ -90,10 +90,9 @@ BrowserRow BrowserHeadings()
     return headings;
 }
 
-BrowserRow BrowserRowOfLoadedRecord(const wxString& fileName)
+void FillRowOfLoadedRecord(const wxString& fileName, BrowserRow& row)
 {
     Functions functions;
-    BrowserRow row;
     row[BROWSER_SERIAL] = IntegerText("%04d", m_SISSerialNum);
     row[BROWSER_FILE] = fileName;
     row[BROWSER_DATE] = functions.GetFormatedDate(m_SISDay, m_SISMonth, m_SISYear) + " - " +
@@ -108,26 +107,27 @@ BrowserRow BrowserRowOfLoadedRecord(const wxString& fileName)
             functions.GetFormatValue(m_SISPeak[channel], channel, true, true) +
             IntegerText("\n%i Hz", functions.GetFrequency(channel));
     }
-    return row;
 }
 
 std::uint32_t NameKey(const wxString& fileName)
 {
-    const wxString text = fileName.Left(kKeyCharacters);
+    // Read in place: the scan orders by this key once a row.
+    const wxChar* text = fileName.wx_str();
+    const std::size_t length = std::min(fileName.length(), kKeyCharacters);
     std::size_t i = 0;
-    while (i < text.length() && IsBlank(text[i]))
+    while (i < length && IsBlank(text[i]))
         ++i;
     bool negative = false;
-    if (i < text.length() && (text[i] == '+' || text[i] == '-')) {
+    if (i < length && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
         ++i;
     }
     // A 0x prefix counts only when a digit follows it; otherwise the 0 is the number.
-    if (i + 2 < text.length() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
+    if (i + 2 < length && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
         HexDigit(text[i + 2]) >= 0)
         i += 2;
     std::uint32_t value = 0;
-    for (; i < text.length(); ++i) {
+    for (; i < length; ++i) {
         const int digit = HexDigit(text[i]);
         if (digit < 0)
             break;
@@ -186,12 +186,20 @@ void SortByNameKey(std::vector<BrowserRow>& rows)
     for (const BrowserRow& row : rows)
         keys.push_back(NameKey(row[BROWSER_FILE]));
     const std::vector<std::size_t> order = NameKeyOrder(keys);
-    std::vector<BrowserRow> sorted(rows.size());
-    for (std::size_t place = 0; place < order.size(); ++place) {
-        for (int column = 0; column < kBrowserColumns; ++column)
-            sorted[place][column].swap(rows[order[place]][column]);
+    // Rows go to their places cycle by cycle, cells swapped rather than copied.
+    std::vector<bool> placed(order.size(), false);
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        std::size_t place = start;
+        while (!placed[place]) {
+            placed[place] = true;
+            const std::size_t from = order[place];
+            if (from == start)
+                break;
+            for (int column = 0; column < kBrowserColumns; ++column)
+                rows[place][column].swap(rows[from][column]);
+            place = from;
+        }
     }
-    rows.swap(sorted);
 }
 
 bool NamesARecordFile(const wxString& name)
@@ -243,8 +251,11 @@ bool ScanRecordFolder(const wxString& folder, std::vector<BrowserRow>& rows)
         m_FileName = name;
         if (!NamesARecordFile(name))
             continue;
-        if (Functions().LoadSIStoMEM(false))
-            rows.push_back(BrowserRowOfLoadedRecord(name));
+        // Filled in place: the toolkit's strings would be copied, not moved.
+        if (Functions().LoadSIStoMEM(false)) {
+            rows.emplace_back();
+            FillRowOfLoadedRecord(name, rows.back());
+        }
     }
     SortByNameKey(rows);
     return true;

@@ -27,8 +27,10 @@ using BrowserRow = std::array<wxString, kBrowserColumns>;
 // Column headings in the current language.
 BrowserRow BrowserHeadings();
 
-// The row of the record the recording globals hold, listed as fileName.
-BrowserRow BrowserRowOfLoadedRecord(const wxString& fileName);
+// Writes the row of the record the recording globals hold, listed as
+// fileName, into a new, empty row (filled in place: the toolkit's strings
+// are copied, not moved).
+void FillRowOfLoadedRecord(const wxString& fileName, BrowserRow& row);
 
 // Sort key of a row: the first eight characters of the file name read as an
 // unsigned hexadecimal number (strtoul rules: blanks, sign, 0x prefix; 0

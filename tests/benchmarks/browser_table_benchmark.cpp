@@ -45,7 +45,7 @@ void BM_BrowserTableFill(benchmark::State& state)
     const int count = static_cast<int>(state.range(0));
     const wxString folder = wxString::FromUTF8(KeptFolder(count).string());
     for (auto _ : state) {
-        std::vector<BrowserRow> rows;
+        std::vector<BrowserRow> rows = browser_grid::TakeRows(g_grid);
         ScanRecordFolder(folder, rows);
         browser_grid::Fill(g_grid, std::move(rows));
         g_grid->Update();
@@ -95,19 +95,22 @@ void BM_ScanIntoTable(benchmark::State& state)
 }
 BENCHMARK(BM_ScanIntoTable)->Unit(benchmark::kMillisecond);
 
+// The table's part alone: rows already scanned, shown, ordered and sized.
 void BM_TableFillOnly(benchmark::State& state)
 {
-    benchmark_records::MakeFolder(g_folder);
+    const int count = static_cast<int>(state.range(0));
     std::vector<BrowserRow> scanned;
-    ScanRecordFolder(wxString::FromUTF8(g_folder.string()), scanned);
+    ScanRecordFolder(wxString::FromUTF8(KeptFolder(count).string()), scanned);
     for (auto _ : state) {
         state.PauseTiming();
         std::vector<BrowserRow> rows = scanned;
         state.ResumeTiming();
+        SortByNameKey(rows);
         browser_grid::Fill(g_grid, std::move(rows));
+        g_grid->Update();
     }
 }
-BENCHMARK(BM_TableFillOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableFillOnly)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
