@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <utility>
 
 #include <dirent.h>
@@ -204,7 +205,16 @@ void SortByNameKey(std::vector<BrowserRow>& rows)
 
 bool NamesARecordFile(const wxString& name)
 {
-    return name.length() >= 3 && name.Right(3).Lower() == "sis";
+    const std::size_t length = name.length();
+    if (length < 3)
+        return false;
+    // ASCII endings, nearly every name, are compared in place; any other
+    // goes through the toolkit's lower case as it always did.
+    const wxChar* last = name.wx_str() + length - 3;
+    if (last[0] > 0x7F || last[1] > 0x7F || last[2] > 0x7F)
+        return name.Right(3).Lower() == "sis";
+    const auto lower = [](wxChar c) { return c >= 'A' && c <= 'Z' ? static_cast<wxChar>(c - 'A' + 'a') : c; };
+    return lower(last[0]) == 's' && lower(last[1]) == 'i' && lower(last[2]) == 's';
 }
 
 bool ScanRecordFolder(const wxString& folder, std::vector<BrowserRow>& rows)
@@ -223,8 +233,8 @@ bool ScanRecordFolder(const wxString& folder, std::vector<BrowserRow>& rows)
 
     // Names in the order the platform lists them. The entry type saves a
     // status call a file; only links and file systems that do not tell
-    // need one.
-    std::vector<wxString> names;
+    // need one. A deque grows without copying the names already listed.
+    std::deque<wxString> names;
     bool anyRecordPattern = false;
     while (const dirent* entry = readdir(dir)) {
         bool regular = entry->d_type == DT_REG;
