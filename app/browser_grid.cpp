@@ -1,5 +1,8 @@
 #include "app/browser_grid.h"
 
+#include "app/browser_column_widths.h"
+#include "app/browser_grid_table.h"
+
 #include <wx/font.h>
 #include <wx/grid.h>
 
@@ -14,14 +17,63 @@ constexpr int kCellPoints = 8;
 constexpr int kHeadingPoints = 9;
 constexpr int kRowLabelWidth = 35;
 
+// The grid's table of rows, put in place of the one the grid was built with.
+BrowserGridTable* TableOf(wxGrid* grid)
+{
+    auto* table = dynamic_cast<BrowserGridTable*>(grid->GetTable());
+    if (table == nullptr) {
+        table = new BrowserGridTable;
+        grid->SetTable(table, true, wxGrid::wxGridSelectRows);
+    }
+    return table;
+}
+
+int LinesOf(const BrowserRow& row)
+{
+    int lines = 1;
+    for (const wxString& cell : row)
+        lines = std::max(lines, static_cast<int>(cell.Freq('\n')) + 1);
+    return lines;
+}
+
+// Every cell has the one font, so a row's height follows from its line
+// count alone: one row of each count is sized to its contents, the most
+// common height becomes the default and only the other rows are set one by
+// one (each such setting costs the grid a pass over the rows below).
+void SizeRowsToContents(wxGrid* grid, const std::vector<BrowserRow>& rows)
+{
+    std::vector<int> lines(rows.size());
+    std::map<int, std::pair<int, int>> rowsOfLines;   // lines: (first row, row count)
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        lines[row] = LinesOf(rows[row]);
+        auto found = rowsOfLines.emplace(lines[row], std::make_pair(static_cast<int>(row), 0)).first;
+        ++found->second.second;
+    }
+    if (rowsOfLines.empty())
+        return;
+    std::map<int, int> heightOfLines;
+    int common = rowsOfLines.begin()->first;
+    for (const auto& [count, where] : rowsOfLines) {
+        grid->AutoSizeRow(where.first, false);
+        heightOfLines[count] = grid->GetRowSize(where.first);
+        if (where.second > rowsOfLines[common].second)
+            common = count;
+    }
+    grid->SetDefaultRowSize(heightOfLines[common], true);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (lines[row] != common)
+            grid->SetRowSize(static_cast<int>(row), heightOfLines[lines[row]]);
+    }
+}
+
 }  // namespace
 
-void Fill(wxGrid* grid, const std::vector<BrowserRow>& rows)
+void Fill(wxGrid* grid, std::vector<BrowserRow> rows)
 {
     grid->BeginBatch();
-    grid->ClearGrid();
-    if (grid->GetNumberRows() > 0)
-        grid->DeleteRows(0, grid->GetNumberRows());
+    BrowserGridTable* table = TableOf(grid);
+    grid->ClearSelection();
+    table->Replace(std::move(rows));
     grid->EnableEditing(false);
     grid->EnableGridLines(true);
     grid->SetDefaultCellAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
@@ -36,53 +88,36 @@ void Fill(wxGrid* grid, const std::vector<BrowserRow>& rows)
     const BrowserRow headings = BrowserHeadings();
     for (int column = 0; column < kBrowserColumns; ++column)
         grid->SetColLabelValue(column, headings[column]);
-    if (!rows.empty())
-        grid->AppendRows(static_cast<int>(rows.size()));
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        for (int column = 0; column < kBrowserColumns; ++column)
-            grid->SetCellValue(static_cast<int>(row), column, rows[row][column]);
-    }
-    grid->AutoSizeColumns(false);
-    // Every cell has the one font, so a row's height follows from its line
-    // count alone: measure one row of each count, not every cell again.
-    std::map<int, int> heightOfLines;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        int lines = 1;
-        for (const wxString& cell : rows[row])
-            lines = std::max(lines, static_cast<int>(cell.Freq('\n')) + 1);
-        const int index = static_cast<int>(row);
-        const auto known = heightOfLines.find(lines);
-        if (known == heightOfLines.end()) {
-            grid->AutoSizeRow(index, false);
-            heightOfLines[lines] = grid->GetRowSize(index);
-        } else {
-            grid->SetRowSize(index, known->second);
-        }
-    }
+    SizeColumnsToContents(grid, table->Rows());
+    SizeRowsToContents(grid, table->Rows());
     grid->EndBatch();
     grid->ForceRefresh();
+}
+
+std::vector<BrowserRow> TakeRows(wxGrid* grid)
+{
+    return TableOf(grid)->TakeRows();
 }
 
 std::vector<int> SelectedRows(wxGrid* grid)
 {
     std::vector<int> selected;
-    for (int row = 0; row < grid->GetNumberRows(); ++row) {
-        if (grid->IsInSelection(row, BROWSER_FILE))
+    for (const wxGridBlockCoords& block : grid->GetSelectedRowBlocks()) {
+        for (int row = block.GetTopRow(); row <= block.GetBottomRow(); ++row)
             selected.push_back(row);
     }
+    std::sort(selected.begin(), selected.end());
+    selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
     return selected;
 }
 
 void KeepRowsWhere(wxGrid* grid, int column, const std::function<bool(const wxString&)>& keep)
 {
     grid->BeginBatch();
-    int row = 0;
-    while (row < grid->GetNumberRows()) {
-        if (keep(grid->GetCellValue(row, column)))
-            ++row;
-        else
-            grid->DeleteRows(row, 1);
-    }
+    BrowserGridTable* table = TableOf(grid);
+    grid->ClearSelection();
+    table->KeepRowsWhere(column, keep);
+    SizeRowsToContents(grid, table->Rows());
     grid->EndBatch();
 }
 

@@ -21,6 +21,7 @@
 #include <wx/treebase.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -114,9 +115,9 @@ void TremolinkFrame::OnSummaryChangeDir(wxTreeEvent&)
 {
     ++m_browserScans;
     m_Dir = m_dirCtrl != nullptr ? m_dirCtrl->GetPath() : m_Dir;
-    std::vector<BrowserRow> rows;
+    std::vector<BrowserRow> rows = browser_grid::TakeRows(m_gridBrowser);
     ScanRecordFolder(m_Dir, rows);
-    browser_grid::Fill(m_gridBrowser, rows);
+    browser_grid::Fill(m_gridBrowser, std::move(rows));
 
     // The scan read other headers over the globals: a quick waveform on
     // the canvas would no longer match them.

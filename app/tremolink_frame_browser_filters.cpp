@@ -75,7 +75,9 @@ void TremolinkFrame::OnSummaryShowWave(wxGridEvent& event)
 {
     const int row = event.GetRow();
     if (event.GetEventType() == wxEVT_GRID_CELL_LEFT_CLICK) {
-        if (row >= 0 && row < m_gridBrowser->GetNumberRows())
+        // A Ctrl+click is the grid's own to add or take away: selecting the
+        // row first would have the grid take it straight away again.
+        if (row >= 0 && row < m_gridBrowser->GetNumberRows() && !event.CmdDown())
             m_gridBrowser->SelectRow(row, true);
         ShowOnCanvas(VIEW_BROWSER);
         event.Skip();
@@ -104,8 +106,11 @@ void TremolinkFrame::OnSummaryShow(wxCommandEvent& event)
 {
     m_ASt_Name.Clear();
     const bool all = event.GetId() == ID_BUTTON_SHOW_ALL;
-    for (int row = 0; row < m_gridBrowser->GetNumberRows(); ++row) {
-        if (all || m_gridBrowser->IsInSelection(row, BROWSER_FILE))
+    if (all) {
+        for (int row = 0; row < m_gridBrowser->GetNumberRows(); ++row)
+            m_ASt_Name.Add(m_gridBrowser->GetCellValue(row, BROWSER_FILE));
+    } else {
+        for (int row : browser_grid::SelectedRows(m_gridBrowser))
             m_ASt_Name.Add(m_gridBrowser->GetCellValue(row, BROWSER_FILE));
     }
     SetRecordListFolder(m_Dir);

@@ -10,7 +10,9 @@
 #include <wx/filefn.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <utility>
 
 #include <dirent.h>
@@ -81,10 +83,9 @@ BrowserRow BrowserHeadings()
     return headings;
 }
 
-BrowserRow BrowserRowOfLoadedRecord(const wxString& fileName)
+void FillRowOfLoadedRecord(const wxString& fileName, BrowserRow& row)
 {
     Functions functions;
-    BrowserRow row;
     row[BROWSER_SERIAL] = IntegerText("%04d", m_SISSerialNum);
     row[BROWSER_FILE] = fileName;
     row[BROWSER_DATE] = functions.GetFormatedDate(m_SISDay, m_SISMonth, m_SISYear) + " - " +
@@ -99,26 +100,27 @@ BrowserRow BrowserRowOfLoadedRecord(const wxString& fileName)
             functions.GetFormatValue(m_SISPeak[channel], channel, true, true) +
             IntegerText("\n%i Hz", functions.GetFrequency(channel));
     }
-    return row;
 }
 
 std::uint32_t NameKey(const wxString& fileName)
 {
-    const wxString text = fileName.Left(kKeyCharacters);
+    // Read in place: the scan orders by this key once a row.
+    const wxChar* text = fileName.wx_str();
+    const std::size_t length = std::min(fileName.length(), kKeyCharacters);
     std::size_t i = 0;
-    while (i < text.length() && IsBlank(text[i]))
+    while (i < length && IsBlank(text[i]))
         ++i;
     bool negative = false;
-    if (i < text.length() && (text[i] == '+' || text[i] == '-')) {
+    if (i < length && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
         ++i;
     }
     // A 0x prefix counts only when a digit follows it; otherwise the 0 is the number.
-    if (i + 2 < text.length() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
+    if (i + 2 < length && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
         HexDigit(text[i + 2]) >= 0)
         i += 2;
     std::uint32_t value = 0;
-    for (; i < text.length(); ++i) {
+    for (; i < length; ++i) {
         const int digit = HexDigit(text[i]);
         if (digit < 0)
             break;
@@ -127,32 +129,84 @@ std::uint32_t NameKey(const wxString& fileName)
     return negative ? 0u - value : value;
 }
 
+std::vector<std::size_t> NameKeyOrder(const std::vector<std::uint32_t>& keys)
+{
+    // Each pass of the selection puts at p the first row, in the current
+    // arrangement, holding the smallest key left, and the row that stood at
+    // p takes its place. A heap of (key, place) gives that row at once; an
+    // entry goes stale when its row has moved, and is dropped when it
+    // surfaces. Row i stands at place i to begin with.
+    using Entry = std::pair<std::uint64_t, std::size_t>;   // key and place packed, row
+    const std::size_t count = keys.size();
+    std::vector<std::size_t> rowAt(count);
+    std::vector<Entry> heap;
+    heap.reserve(count * 2);
+    const auto packed = [](std::uint32_t key, std::size_t place) {
+        return (static_cast<std::uint64_t>(key) << 32) | static_cast<std::uint64_t>(place);
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        rowAt[i] = i;
+        heap.emplace_back(packed(keys[i], i), i);
+    }
+    const auto later = [](const Entry& a, const Entry& b) { return a.first > b.first; };
+    std::make_heap(heap.begin(), heap.end(), later);
+    for (std::size_t p = 0; p + 1 < count; ++p) {
+        Entry smallest;
+        for (;;) {
+            std::pop_heap(heap.begin(), heap.end(), later);
+            smallest = heap.back();
+            heap.pop_back();
+            const std::size_t place = static_cast<std::size_t>(smallest.first & 0xFFFFFFFFu);
+            if (rowAt[place] == smallest.second)
+                break;
+        }
+        const std::size_t place = static_cast<std::size_t>(smallest.first & 0xFFFFFFFFu);
+        if (place == p)
+            continue;
+        const std::size_t displaced = rowAt[p];
+        rowAt[p] = smallest.second;
+        rowAt[place] = displaced;
+        heap.emplace_back(packed(keys[displaced], place), displaced);
+        std::push_heap(heap.begin(), heap.end(), later);
+    }
+    return rowAt;
+}
+
 void SortByNameKey(std::vector<BrowserRow>& rows)
 {
     std::vector<std::uint32_t> keys;
     keys.reserve(rows.size());
     for (const BrowserRow& row : rows)
         keys.push_back(NameKey(row[BROWSER_FILE]));
-    const std::size_t count = rows.size();
-    for (std::size_t p = 0; p + 1 < count; ++p) {
-        std::uint32_t smallest = keys[p];
-        std::size_t where = p;
-        for (std::size_t q = p + 1; q < count; ++q) {
-            if (keys[q] < smallest) {
-                smallest = keys[q];
-                where = q;
-            }
-        }
-        if (where != p) {
-            std::swap(rows[p], rows[where]);
-            std::swap(keys[p], keys[where]);
+    const std::vector<std::size_t> order = NameKeyOrder(keys);
+    // Rows go to their places cycle by cycle, cells swapped rather than copied.
+    std::vector<bool> placed(order.size(), false);
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        std::size_t place = start;
+        while (!placed[place]) {
+            placed[place] = true;
+            const std::size_t from = order[place];
+            if (from == start)
+                break;
+            for (int column = 0; column < kBrowserColumns; ++column)
+                rows[place][column].swap(rows[from][column]);
+            place = from;
         }
     }
 }
 
 bool NamesARecordFile(const wxString& name)
 {
-    return name.length() >= 3 && name.Right(3).Lower() == "sis";
+    const std::size_t length = name.length();
+    if (length < 3)
+        return false;
+    // ASCII endings, nearly every name, are compared in place; any other
+    // goes through the toolkit's lower case as it always did.
+    const wxChar* last = name.wx_str() + length - 3;
+    if (last[0] > 0x7F || last[1] > 0x7F || last[2] > 0x7F)
+        return name.Right(3).Lower() == "sis";
+    const auto lower = [](wxChar c) { return c >= 'A' && c <= 'Z' ? static_cast<wxChar>(c - 'A' + 'a') : c; };
+    return lower(last[0]) == 's' && lower(last[1]) == 'i' && lower(last[2]) == 's';
 }
 
 bool ScanRecordFolder(const wxString& folder, std::vector<BrowserRow>& rows)
@@ -171,8 +225,8 @@ bool ScanRecordFolder(const wxString& folder, std::vector<BrowserRow>& rows)
 
     // Names in the order the platform lists them. The entry type saves a
     // status call a file; only links and file systems that do not tell
-    // need one.
-    std::vector<wxString> names;
+    // need one. A deque grows without copying the names already listed.
+    std::deque<wxString> names;
     bool anyRecordPattern = false;
     while (const dirent* entry = readdir(dir)) {
         bool regular = entry->d_type == DT_REG;
@@ -199,8 +253,11 @@ bool ScanRecordFolder(const wxString& folder, std::vector<BrowserRow>& rows)
         m_FileName = name;
         if (!NamesARecordFile(name))
             continue;
-        if (Functions().LoadSIStoMEM(false))
-            rows.push_back(BrowserRowOfLoadedRecord(name));
+        // Filled in place: the toolkit's strings would be copied, not moved.
+        if (Functions().LoadSIStoMEM(false)) {
+            rows.emplace_back();
+            FillRowOfLoadedRecord(name, rows.back());
+        }
     }
     SortByNameKey(rows);
     return true;

@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,17 +27,23 @@ using BrowserRow = std::array<wxString, kBrowserColumns>;
 // Column headings in the current language.
 BrowserRow BrowserHeadings();
 
-// The row of the record the recording globals hold, listed as fileName.
-BrowserRow BrowserRowOfLoadedRecord(const wxString& fileName);
+// Writes the row of the record the recording globals hold, listed as
+// fileName, into a new, empty row (filled in place: the toolkit's strings
+// are copied, not moved).
+void FillRowOfLoadedRecord(const wxString& fileName, BrowserRow& row);
 
 // Sort key of a row: the first eight characters of the file name read as an
 // unsigned hexadecimal number (strtoul rules: blanks, sign, 0x prefix; 0
 // when no digit leads).
 std::uint32_t NameKey(const wxString& fileName);
 
-// Ascending by name key, by selection with exchange: equal keys do not keep
-// their listing order (keys 5, 5, 1 end as 1, second 5, first 5).
+// Ascending by name key, in the order selection with exchange gives: equal
+// keys do not keep their listing order (keys 5, 5, 1 end as 1, second 5,
+// first 5).
 void SortByNameKey(std::vector<BrowserRow>& rows);
+// The same order as row indexes, place by place, in O(N log N); at most
+// 2^32 rows.
+std::vector<std::size_t> NameKeyOrder(const std::vector<std::uint32_t>& keys);
 
 // Reads the header of every record of folder into rows in name-key order,
 // making the folder the current directory. False, with no rows and the

@@ -2,6 +2,7 @@
 // entering it, the table, the filters, the clicks, the file commands,
 // showing and printing a selection, and the CSV export from the menu.
 #include "charts/my_canvas.h"
+#include "recording/browser_table.h"
 #include "recording/state/globals.h"
 #include "tests/app_main/print_to_file.h"
 #include "tests/app_main/program_fixture.h"
@@ -208,6 +209,75 @@ TEST_F(Browser, EnteringListsTheLoadableRecordsInNameKeyOrder)
     EXPECT_EQ(Files().size(), 3u);
 }
 
+std::vector<int> RowHeights()
+{
+    std::vector<int> heights;
+    for (int row = 0; row < Table()->GetNumberRows(); ++row)
+        heights.push_back(Table()->GetRowSize(row));
+    return heights;
+}
+
+std::vector<int> ColumnWidths()
+{
+    std::vector<int> widths;
+    for (int column = 0; column < Table()->GetNumberCols(); ++column)
+        widths.push_back(Table()->GetColSize(column));
+    return widths;
+}
+
+TEST_F(Browser, EveryRecordKindShowsItsRowsWithColumnsWideEnoughForEveryText)
+{
+    // Every kind of record, and more notes of about one width than are
+    // laid out one by one, with kerning pairs, accents and Cyrillic.
+    TempFolder many;
+    many.Write("00000001.sis", sistest::MakeMonitorRecord(3, 61));
+    many.Write("00000002.sis", sistest::MakeKBfLongRecord(10));
+    many.Write("00000003.sis", sistest::MakeKBfShortRecord(1024, 2));
+    many.Write("00000004.sis", sistest::MakeOlderLayoutRecord(3, 1000, 2));
+    many.Write("00000005.sis", sistest::MakeEventRecord(7, 1024, 1));
+    const char* const notes[] = {"AVAVAVAVAVAVAV", "WAWAWAWAWAWAWA", "To Ta Te Yo Va", "iiiiiiiiiiiiiiiiiiiiiiii",
+                                 "ñandú Ŵåvë Ää", "Примечание абв", "mmmmmmmmmmmm", "ffi ffl fi fl ff ff",
+                                 "1111111111111111", "LT'LT'LT'LT'LT", "r.r.r.r.r.r.r.r.r", "0000000000000"};
+    for (int i = 0; i < 48; ++i) {
+        sistest::RecordSpec spec = Event(1000 + i, 1 + i % 28, 1 + i % 12, notes[i % 12]);
+        spec.note2 = std::string(notes[(i + 5) % 12]).substr(0, static_cast<std::size_t>(8 + i % 7));
+        many.Write(wxString::Format("%08X.sis", 0x100 + 48 - i).ToStdString(), spec);
+    }
+    m_Dir = wxString::FromUTF8(many.Path());
+    Enter();
+
+    // The same rows and texts, in the same order, as the scan gives them.
+    std::vector<BrowserRow> scanned;
+    ASSERT_TRUE(ScanRecordFolder(m_Dir, scanned));
+    ASSERT_EQ(Table()->GetNumberRows(), 53);
+    ASSERT_EQ(static_cast<int>(scanned.size()), Table()->GetNumberRows());
+    for (int row = 0; row < Table()->GetNumberRows(); ++row)
+        for (int column = 0; column < kBrowserColumns; ++column)
+            ASSERT_EQ(Table()->GetCellValue(row, column), scanned[row][column]) << row << ", " << column;
+
+    // Never narrower than the grid's own sizing to every cell, and at most a
+    // few pixels wider; rows exactly as tall.
+    const std::vector<int> widths = ColumnWidths();
+    const std::vector<int> heights = RowHeights();
+    Table()->AutoSizeColumns(false);
+    Table()->AutoSizeRows(false);
+    for (int column = 0; column < kBrowserColumns; ++column) {
+        EXPECT_GE(widths[column], Table()->GetColSize(column)) << column;
+        EXPECT_LE(widths[column], Table()->GetColSize(column) + 12) << column;
+    }
+    EXPECT_EQ(heights, RowHeights());
+
+    // A filter keeps the rows' heights right for the rows it leaves.
+    static_cast<wxCheckBox*>(ControlById(1075))->SetValue(true);
+    static_cast<wxTextCtrl*>(ControlById(1076))->SetValue("AV");
+    Press(GUIFrame::ID_BUTTON_APPLY_FILTER);
+    EXPECT_EQ(Table()->GetNumberRows(), 4);
+    const std::vector<int> filtered = RowHeights();
+    Table()->AutoSizeRows(false);
+    EXPECT_EQ(filtered, RowHeights());
+    static_cast<wxCheckBox*>(ControlById(1075))->SetValue(false);
+}
+
 TEST_F(Browser, FiltersRemoveRowsAndEachClickStartsFromTheFolder)
 {
     Enter();
@@ -288,6 +358,53 @@ TEST_F(Browser, QuickWaveformOfShortEventRecordsOnly)
     EXPECT_EQ(m_CtrlCanvas, VIEW_BROWSER);
     ClickTable(wxEVT_GRID_LABEL_LEFT_CLICK, -1, 3);
     EXPECT_EQ(m_CtrlCanvas, VIEW_BROWSER);
+}
+
+// A left click on a cell as the mouse gives it to the grid's window, so that
+// the grid's own handling runs after the browser's.
+void MouseClickCell(int row, int column, bool control)
+{
+    wxGrid* table = Table();
+    const wxRect cell = table->CellToRect(row, column);
+    const wxPoint at = table->CalcScrolledPosition(cell.GetPosition()) + wxPoint(cell.width / 2, cell.height / 2);
+    wxWindow* window = table->GetGridWindow();
+    for (const wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+        wxMouseEvent mouse(type);
+        mouse.SetPosition(at);
+        mouse.SetControlDown(control);
+        mouse.SetLeftDown(type == wxEVT_LEFT_DOWN);
+        mouse.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(mouse);
+    }
+    Pump(10);
+}
+
+std::vector<int> SelectedRowsOfTable()
+{
+    std::vector<int> rows;
+    for (int row = 0; row < Table()->GetNumberRows(); ++row)
+        if (Table()->IsInSelection(row, 1))
+            rows.push_back(row);
+    return rows;
+}
+
+TEST_F(Browser, CtrlClickAddsARowToTheSelectionAndTakesItAwayAgain)
+{
+    Enter();
+    MouseClickCell(0, 2, false);
+    EXPECT_EQ(SelectedRowsOfTable(), (std::vector<int>{0}));
+    MouseClickCell(2, 3, true);
+    EXPECT_EQ(SelectedRowsOfTable(), (std::vector<int>{0, 2}));
+    MouseClickCell(3, 1, true);
+    EXPECT_EQ(SelectedRowsOfTable(), (std::vector<int>{0, 2, 3}));
+    MouseClickCell(2, 5, true);
+    EXPECT_EQ(SelectedRowsOfTable(), (std::vector<int>{0, 3}));
+    MouseClickCell(1, 1, false);   // a plain click starts again
+    EXPECT_EQ(SelectedRowsOfTable(), (std::vector<int>{1}));
+
+    MouseClickCell(3, 4, true);
+    Press(GUIFrame::ID_BUTTON_SHOW_SELECTED);
+    EXPECT_EQ(m_ASt_Name, wxArrayString(2, std::vector<wxString>{"0001.SIS", "1000M.sis"}.data()));
 }
 
 TEST_F(Browser, ShowSelectionShowsTheSelectedRecordsInTableOrder)

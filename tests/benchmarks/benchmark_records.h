@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace benchmark_records {
 
@@ -40,6 +42,30 @@ inline const std::vector<std::string>& MakeFolder(const std::filesystem::path& f
         return list;
     }();
     return names;
+}
+
+// A folder of count records under root, written once and kept for later
+// runs (a mark beside it says it is whole): names in falling order, so that
+// listing order is far from name order; nine in ten of the current layout,
+// of three to seven channels.
+inline std::filesystem::path KeptFolder(const std::filesystem::path& root, int count)
+{
+    const std::filesystem::path folder = root / std::to_string(count);
+    const std::filesystem::path whole = root / (std::to_string(count) + ".whole");
+    if (std::filesystem::exists(whole))
+        return folder;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    for (int i = 0; i < count; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%08X.sis", 0x10000000 - i);
+        sistest::RecordSpec spec = i % 10 == 9 ? sistest::MakeOlderLayoutRecord(3, 256, 2)
+                                               : sistest::MakeEventRecord(3 + i % 5, 256, 2);
+        spec.serialNumber = 1000 + i % 9000;
+        WriteOrDie(spec, folder / name);
+    }
+    std::ofstream(whole) << count << "\n";
+    return folder;
 }
 
 }  // namespace benchmark_records

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <random>
 
 namespace {
 
@@ -71,6 +72,69 @@ TEST(BrowserNameKey, SelectionWithExchangeDoesNotKeepEqualKeysInOrder)
                                      RowNamed("report.sis", "r"), RowNamed("FFFFFFFF.sis", "max")};
     SortByNameKey(named);
     EXPECT_EQ(Tags(named), (std::vector<wxString>{"r", "1", "B", "max"}));
+}
+
+// The ordering step as plainly written: for each place, scan the rows below
+// for a strictly smaller key, then exchange every cell of the two rows.
+void PlainSelectionWithExchange(std::vector<BrowserRow>& rows)
+{
+    for (std::size_t p = 0; p + 1 < rows.size(); ++p) {
+        std::uint32_t smallest = NameKey(rows[p][BROWSER_FILE]);
+        std::size_t where = p;
+        for (std::size_t q = p + 1; q < rows.size(); ++q) {
+            const std::uint32_t key = NameKey(rows[q][BROWSER_FILE]);
+            if (key < smallest) {
+                smallest = key;
+                where = q;
+            }
+        }
+        if (where != p) {
+            for (int column = 0; column < kBrowserColumns; ++column) {
+                const wxString cell = rows[p][column];
+                rows[p][column] = rows[where][column];
+                rows[where][column] = cell;
+            }
+        }
+    }
+}
+
+TEST(BrowserNameKey, OrderIsExactlyThatOfTheSelectionWithExchangeOnManyEqualKeys)
+{
+    std::mt19937 random(20261213);
+    const struct {
+        std::size_t rows;
+        std::uint32_t distinctKeys;
+    } cases[] = {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {7, 2}, {40, 3}, {300, 5}, {300, 60}, {2000, 4},
+                 {2000, 1500}};
+    for (const auto& c : cases) {
+        std::vector<BrowserRow> rows;
+        for (std::size_t i = 0; i < c.rows; ++i) {
+            // Names that differ beyond their key: the ninth character, a
+            // suffix after a non-digit, a 0x prefix.
+            const std::uint32_t key = random() % c.distinctKeys;
+            const int spelling = static_cast<int>(random() % 3);
+            wxString name = spelling == 0   ? wxString::Format("%08X%d.sis", key, static_cast<int>(i % 10))
+                            : spelling == 1 ? wxString::Format("%x.r%d.sis", key, static_cast<int>(i))
+                                            : wxString::Format("0x%X.sis", key);
+            if (key == 0 && spelling == 1)
+                name = wxString::Format("rec%d.sis", static_cast<int>(i));   // key 0 without digits
+            rows.push_back(RowNamed(name.utf8_str(), wxString::Format("%d", static_cast<int>(i)).utf8_str()));
+            rows.back()[BROWSER_SERIAL] = wxString::Format("%04d", static_cast<int>(i));
+        }
+        std::vector<BrowserRow> expected = rows;
+        PlainSelectionWithExchange(expected);
+        SortByNameKey(rows);
+        EXPECT_EQ(rows, expected) << c.rows << " rows, " << c.distinctKeys << " keys";
+    }
+    // Keys at both ends of the unsigned range.
+    std::vector<BrowserRow> extremes = {RowNamed("FFFFFFFF.sis", "a"), RowNamed("-1.sis", "b"),
+                                        RowNamed("0.sis", "c"), RowNamed("FFFFFFFF.sis", "d"),
+                                        RowNamed("report.sis", "e")};
+    std::vector<BrowserRow> expected = extremes;
+    PlainSelectionWithExchange(expected);
+    SortByNameKey(extremes);
+    EXPECT_EQ(Tags(extremes), Tags(expected));
+    EXPECT_EQ(Tags(extremes), (std::vector<wxString>{"c", "e", "a", "d", "b"}));
 }
 
 TEST(BrowserCells, MonthOfTheDateCellFollowsTheDateFormat)
