@@ -147,7 +147,8 @@ private:
     void ShowFrequencyAnalysis();
     void ChooseFFTWindow();
     void EditNotes();
-    void Restore();
+    // The panel's restore command (not the toolkit's un-maximising Restore).
+    void RestoreAnalysis();
     void RunSignalCommand(int id);
     // The panel of a record whose derived signal is shown, the grid shown.
     void ShowDerivedPanel();

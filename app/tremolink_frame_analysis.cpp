@@ -163,7 +163,7 @@ bool TremolinkFrame::RunAnalysisCommand(int id)
         ShowFrequencyAnalysis();
         break;
     case ID_BUTTON_RESTORE:
-        Restore();
+        RestoreAnalysis();
         break;
     case ID_BUTTON_FILTER:
     case ID_BUTTON_DERIVATIVE:
@@ -302,7 +302,7 @@ void TremolinkFrame::EditNotes()
     Repaint();
 }
 
-void TremolinkFrame::Restore()
+void TremolinkFrame::RestoreAnalysis()
 {
     EnsureRecordPanels();
     PanelButtonsMask mask = kEventTimePanel | ChannelPanelBits();

@@ -89,6 +89,11 @@ void TremolinkFrame::OnSummaryChangeName(wxGridEvent& event)
         event.Skip();
         return;
     }
+    if (!RenameKeepsRecordReadable(oldName, newName)) {
+        m_prompts.tell(nullptr, FailureMessage(wxArrayString(1, &oldName)), kMessageCaption);
+        event.Skip();
+        return;
+    }
     EnterRecordFolder(m_Dir);
     if (newName != oldName) {
         if (RenameRecordFile(m_Dir, oldName, newName))

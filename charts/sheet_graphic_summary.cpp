@@ -242,7 +242,9 @@ void DrawWeightedCurves(GraphsFunctions& graphs, int channels, int* scales, wxDC
             ++shown;
         }
     dc.SetPen(SheetPen(COLOUR_LINE2, 1));
-    if (!m_Conf_ShowMath || shown == 0)
+    // A record the weighting could not take leaves in m_Math1 whatever an
+    // earlier operation put there: not this record's weighted signal.
+    if (!m_Conf_ShowMath || shown == 0 || WeightableSampleCount() == 0)
         return;
     SheetCurvesInOwnBands(graphs, m_Math1, kWaveLeft, kWaveTop, kWaveWidth, kWaveHeight, velocity,
                           channels, 0, LoadedSampleCount(), scales, false, dc);

@@ -3,7 +3,7 @@
 
 # Applied to every target of our own code.
 function(tremolink_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wsuggest-override -Woverloaded-virtual)
 endfunction()
 
 # One library per subsystem folder, made of every source in it, linked to

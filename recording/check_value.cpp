@@ -87,6 +87,14 @@ std::int32_t NameSum(const wxString& fileName)
     return sum;
 }
 
+wxString CoveredName(const wxString& fileName)
+{
+    wxString covered;
+    for (const wxUniChar c : fileName.Left(kNameCharacters))
+        covered += wxUniChar(static_cast<wxUniChar::value_type>(UpperAscii(static_cast<std::int32_t>(c.GetValue()))));
+    return covered;
+}
+
 std::int32_t CurrentLayoutSum(const unsigned char* header, const wxString& fileName)
 {
     return SignedByteSum(header, kCurrentRanges) + NameSum(fileName) + kAddend;

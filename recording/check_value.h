@@ -34,6 +34,10 @@ constexpr std::size_t kNameCharacters = 8;
 // outside the 16-bit range count as their two surrogate codes.
 std::int32_t NameSum(const wxString& fileName);
 
+// The leading characters of the file name the sum covers, a-z taken as
+// A-Z: two names with the same covered name give the same sum.
+wxString CoveredName(const wxString& fileName);
+
 // The sums each layout stores. header holds at least kCurrentHeaderBytes or
 // kOlderHeaderBytes bytes.
 std::int32_t CurrentLayoutSum(const unsigned char* header, const wxString& fileName);

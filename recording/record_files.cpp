@@ -1,6 +1,7 @@
 // File operations of the record browser.
 #include "recording/record_files.h"
 
+#include "recording/check_value.h"
 #include "recording/regular_file.h"
 
 #include <wx/file.h>
@@ -114,12 +115,14 @@ bool MoveRecordFile(const wxString& source, const wxString& target)
 
 wxString RenamedRecordName(const wxString& oldName, const wxString& text)
 {
-    const std::size_t first = oldName.find('.');
-    if (first == wxString::npos)
-        return text.empty() ? oldName : oldName + "." + text;
-    const wxString base = oldName.Left(first);
+    const wxString base = oldName.BeforeFirst('.');
     const wxString extension = oldName.AfterLast('.');
     return text.empty() ? base + "." + extension : base + "." + text + "." + extension;
+}
+
+bool RenameKeepsRecordReadable(const wxString& oldName, const wxString& newName)
+{
+    return check_value::CoveredName(oldName) == check_value::CoveredName(newName);
 }
 
 bool IsSafeNamePart(const wxString& text)

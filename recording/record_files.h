@@ -16,8 +16,13 @@ bool MoveRecordFile(const wxString& source, const wxString& target);
 
 // The browser's new name for oldName with the middle part text: the part
 // before the first "." and the part after the last "." stay, text (when not
-// empty) goes between them. A name without a dot has no extension.
+// empty) goes between them. A name without a dot is both its own base and
+// its own extension ("abcsis" with "y" gives "abcsis.y.abcsis").
 wxString RenamedRecordName(const wxString& oldName, const wxString& text);
+// Whether a record keeps its check value under the new name: the check
+// covers the first eight characters of the name, upper-cased, so a rename
+// that changes them makes the record unreadable.
+bool RenameKeepsRecordReadable(const wxString& oldName, const wxString& newName);
 // A text that may stand in a file name: no path separator, no "..", no
 // control character.
 bool IsSafeNamePart(const wxString& text);

@@ -28,11 +28,14 @@ struct Slot {
     float scale;   // of the stored counts
 };
 
-// One character per byte, the byte widened with its sign; into the storage
-// note already has.
+// The notes dialog writes UTF-8, the instrument wrote single bytes: UTF-8
+// where the bytes are valid UTF-8, else one character per byte, the byte
+// widened with its sign; into the storage note already has.
 void ReadByteNote(const unsigned char* header, std::size_t offset, std::size_t maximum, wxString& note)
 {
-    note.clear();
+    ReadUtf8Note(header, offset, maximum, note);
+    if (!note.empty())
+        return;
     for (std::size_t i = 0; i < maximum && header[offset + i] != 0; ++i)
         note += wxUniChar(static_cast<unsigned>(static_cast<std::uint16_t>(layout::Int8At(header, offset + i))));
 }

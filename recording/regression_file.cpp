@@ -38,30 +38,60 @@ wxString CellFromBytes(const std::string& bytes)
     return text;
 }
 
-// Axis codes of the group starting at slot first, when they make a group.
+// Axis codes of the group starting at slot first, when they make a group:
+// codes that add up to 3, an air wave (0, 0, 3) included.
 bool IsTriaxialGroup(int first)
 {
     int sum = 0;
     for (int c = first; c < first + kGroupChannels; ++c) {
         const int axis = m_SISTransAxis[c];
-        if (axis < AXIS_VERTICAL || axis > AXIS_TRANSVERSE)
+        if (axis < AXIS_VERTICAL || axis > AXIS_AIR_WAVE)
             return false;
         sum += axis;
     }
     return sum == AXIS_VERTICAL + AXIS_LONGITUDINAL + AXIS_TRANSVERSE;
 }
 
+// Peaks under their channel's axis (an air wave has no velocity column),
+// frequencies by the channel's place in the group.
 void AppendGroupRow(int first, LeyTable& rows)
 {
     Functions functions;
     LeyRow row;
-    for (int c = first; c < first + kGroupChannels; ++c) {
+    for (int place = 0; place < kGroupChannels; ++place) {
+        const int c = first + place;
         const int axis = m_SISTransAxis[c];
-        row[REG_VELOCITY_V + axis] = functions.GetFormatValue(m_SISPeak[c], c, true, false);
-        row[REG_FREQUENCY_V + axis] = wxString::Format("%d", functions.GetFrequency(c));
+        if (axis <= AXIS_TRANSVERSE)
+            row[REG_VELOCITY_V + axis] = functions.GetFormatValue(m_SISPeak[c], c, true, false);
+        row[REG_FREQUENCY_V + place] = wxString::Format("%d", functions.GetFrequency(c));
     }
     rows.push_back(row);
 }
+
+// The stored regression table shares the sample store with the monitor rows
+// a header-only load reads: the import keeps it and puts it back.
+class KeptRegressionTable {
+public:
+    KeptRegressionTable() : count_(m_StartFFT), entries_(static_cast<std::size_t>(RegressionRows()))
+    {
+        for (std::size_t e = 0; e < entries_.size(); ++e)
+            for (int v = 0; v < kRegressionValues; ++v)
+                entries_[e][v] = GetRegressionValue(static_cast<int>(e), v);
+    }
+    ~KeptRegressionTable()
+    {
+        m_StartFFT = count_;
+        for (std::size_t e = 0; e < entries_.size(); ++e)
+            for (int v = 0; v < kRegressionValues; ++v)
+                SetRegressionValue(static_cast<int>(e), v, entries_[e][v]);
+    }
+    KeptRegressionTable(const KeptRegressionTable&) = delete;
+    KeptRegressionTable& operator=(const KeptRegressionTable&) = delete;
+
+private:
+    int count_;
+    std::vector<std::array<float, kRegressionValues>> entries_;
+};
 
 }  // namespace
 
@@ -152,6 +182,7 @@ int ImportRegressionFolder(LeyTable& rows)
     wxDir folder(".");
     if (!folder.IsOpened())
         return 0;
+    const KeptRegressionTable table;
     int added = 0;
     wxString name;
     for (bool more = folder.GetFirst(&name, "*", wxDIR_FILES); more; more = folder.GetNext(&name)) {

@@ -34,15 +34,18 @@ bool ReadLeyFile(const wxString& path, LeyTable& rows);
 
 // The rows of the regression table a record loaded header-only gives, from
 // the recording globals: one per triaxial group (channels 1-3; 4-6 too when
-// the record has seven channels) whose axis codes are each 0-2 and add up
-// to 3. Peaks (as the record formats them) and frequencies go under their
-// channel's axis; charge and distance stay empty. Records with fewer than
-// three channels give none. Appends to rows; returns how many it added.
+// the record has seven channels) whose axis codes are each 0-3 and add up
+// to 3. Peaks (as the record formats them) go under their channel's axis,
+// none for an air wave; the frequencies of the group's first, second and
+// third channel go under "Freq. V", "Freq. L" and "Freq. T"; charge and
+// distance stay empty. Records with fewer than three channels give none.
+// Appends to rows; returns how many it added.
 int AppendImportedRows(LeyTable& rows);
 
 // Loads header-only every plain, not hidden file of the current directory
 // (each name in turn in m_FileName, as the reader expects) and appends the
-// rows of those that load. Returns how many rows it added.
+// rows of those that load. Returns how many rows it added. The stored
+// regression table and its count come out as they went in.
 int ImportRegressionFolder(LeyTable& rows);
 
 // --- The grid and the table --------------------------------------------

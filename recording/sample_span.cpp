@@ -2,6 +2,7 @@
 
 #include "recording/state/recording_globals.h"
 #include "recording/state/types.h"
+#include "recording/transform_maths.h"
 
 #include <algorithm>
 
@@ -16,4 +17,14 @@ int LoadedSampleCount()
 int LoadedChannelCount()
 {
     return std::clamp(m_SISNumCh, 0, kMaxChannels);
+}
+
+int WeightableSampleCount()
+{
+    if (m_SISsps <= 0 || !IsPowerOfTwo(m_SISTime))
+        return 0;
+    const long long samples = static_cast<long long>(m_SISsps) * m_SISTime;
+    if (!IsTransformLength(samples))
+        return 0;
+    return static_cast<int>(samples);
 }

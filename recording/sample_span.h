@@ -8,3 +8,8 @@ int LoadedSampleCount();
 
 // m_SISNumCh within 0 .. kMaxChannels.
 int LoadedChannelCount();
+
+// The samples per channel the criterion weighting transforms: the whole
+// record when its length in seconds and its sample count are powers of two
+// that fit the work areas, else 0 (nothing can be weighted).
+int WeightableSampleCount();

@@ -58,17 +58,6 @@ float CriterionWeight(int criterion, float f)
     }
 }
 
-// The transform works on whole records of a power-of-two length only.
-int WeightableSampleCount()
-{
-    if (m_SISsps <= 0 || !IsPowerOfTwo(m_SISTime))
-        return 0;
-    const long long samples = static_cast<long long>(m_SISsps) * m_SISTime;
-    if (!IsTransformLength(samples))
-        return 0;
-    return static_cast<int>(samples);
-}
-
 }  // namespace
 
 bool Functions::FIRFilter(float* peaks)

@@ -308,6 +308,25 @@ TEST_F(AnalysisCommands, SignalCommandsListTheChannelsTheyComputed)
     EXPECT_TRUE(ControlById(1056)->IsThisEnabled());
 }
 
+TEST_F(AnalysisCommands, UnMaximisingTheWindowLeavesTheDerivedSignalShown)
+{
+    Open(Event3());
+    Press(1050);
+    Press(1056);
+    const wxString result = StatusField(2);
+    ASSERT_TRUE(m_IsMath1Calc);
+
+    // The toolkit's own restore, as any code that un-maximises the window calls it.
+    wxTopLevelWindow& window = Frame();
+    window.Maximize();
+    Pump(20);
+    window.Restore();
+    Pump(20);
+    EXPECT_TRUE(m_IsMath1Calc);
+    EXPECT_EQ(StatusField(2), result);
+    EXPECT_FALSE(ControlById(1056)->IsThisEnabled());
+}
+
 TEST_F(AnalysisCommands, WeightingARecordItCannotWeightSaysSo)
 {
     Open(Event3(3), 3);   // 3 s: not a power of two

@@ -19,6 +19,7 @@
 #include <wx/panel.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -486,35 +487,57 @@ TEST_F(Browser, CopyAndMoveNeverReplaceAFileAndReportWhatFailed)
 
 TEST_F(Browser, RenameOnTheFileColumnOnly)
 {
+    // Eight characters before the dot: a middle part leaves what the check
+    // value covers alone.
+    folder_.Write("0000002A.sis", Event(4321, 26, 5, "east"));
     Enter();
+    const std::vector<wxString> files = Files();
+    const auto found = std::find(files.begin(), files.end(), "0000002A.sis");
+    ASSERT_NE(found, files.end());
+    const int row = static_cast<int>(found - files.begin());
     answers_.text = "x";
-    ClickTable(wxEVT_GRID_CELL_RIGHT_CLICK, 2, 2);   // the date column
-    EXPECT_TRUE(fs::exists(folder_.File("B.sis")));
-    ClickTable(wxEVT_GRID_CELL_RIGHT_CLICK, 2, 1);
-    EXPECT_EQ(Table()->GetCellValue(2, 1), "B.x.sis");
-    EXPECT_TRUE(fs::exists(folder_.File("B.x.sis")));
-    EXPECT_FALSE(fs::exists(folder_.File("B.sis")));
+    ClickTable(wxEVT_GRID_CELL_RIGHT_CLICK, row, 2);   // the date column
+    EXPECT_TRUE(fs::exists(folder_.File("0000002A.sis")));
+    ClickTable(wxEVT_GRID_CELL_RIGHT_CLICK, row, 1);
+    EXPECT_EQ(Table()->GetCellValue(row, 1), "0000002A.x.sis");
+    EXPECT_TRUE(fs::exists(folder_.File("0000002A.x.sis")));
+    EXPECT_FALSE(fs::exists(folder_.File("0000002A.sis")));
 
     answers_.giveText = false;   // Cancel
-    ClickTable(wxEVT_GRID_CELL_RIGHT_CLICK, 2, 1);
-    EXPECT_TRUE(fs::exists(folder_.File("B.x.sis")));
+    ClickTable(wxEVT_GRID_CELL_RIGHT_CLICK, row, 1);
+    EXPECT_TRUE(fs::exists(folder_.File("0000002A.x.sis")));
     answers_.giveText = true;
     answers_.text = "";           // OK on an empty text: the original name
-    ClickTable(wxEVT_GRID_CELL_RIGHT_CLICK, 2, 1);
-    EXPECT_EQ(Table()->GetCellValue(2, 1), "B.sis");
-    EXPECT_TRUE(fs::exists(folder_.File("B.sis")));
+    ClickTable(wxEVT_GRID_CELL_RIGHT_CLICK, row, 1);
+    EXPECT_EQ(Table()->GetCellValue(row, 1), "0000002A.sis");
+    EXPECT_TRUE(fs::exists(folder_.File("0000002A.sis")));
 
     answers_.text = "../up";
-    ClickTable(wxEVT_GRID_CELL_RIGHT_CLICK, 2, 1);
-    EXPECT_TRUE(fs::exists(folder_.File("B.sis")));
+    ClickTable(wxEVT_GRID_CELL_RIGHT_CLICK, row, 1);
+    EXPECT_TRUE(fs::exists(folder_.File("0000002A.sis")));
     EXPECT_EQ(answers_.told.size(), 1u);
 
-    folder_.Write("B.y.sis", Event(1, 1, 1, "taken"));
+    folder_.Write("0000002A.y.sis", Event(1, 1, 1, "taken"));
     answers_.text = "y";
-    ClickTable(wxEVT_GRID_CELL_RIGHT_CLICK, 2, 1);
-    EXPECT_EQ(Table()->GetCellValue(2, 1), "B.sis");
+    ClickTable(wxEVT_GRID_CELL_RIGHT_CLICK, row, 1);
+    EXPECT_EQ(Table()->GetCellValue(row, 1), "0000002A.sis");
     EXPECT_EQ(answers_.told.size(), 2u);
-    EXPECT_TRUE(Read(folder_.File("B.y.sis")) != Read(folder_.File("B.sis")));
+    EXPECT_TRUE(Read(folder_.File("0000002A.y.sis")) != Read(folder_.File("0000002A.sis")));
+}
+
+TEST_F(Browser, RenameThatWouldMakeARecordUnreadableIsRefused)
+{
+    // "report.sis" to "report.z.sis" changes the first eight characters
+    // the check value covers.
+    Enter();
+    ASSERT_EQ(Table()->GetCellValue(0, 1), "report.sis");
+    answers_.text = "z";
+    ClickTable(wxEVT_GRID_CELL_RIGHT_CLICK, 0, 1);
+    EXPECT_EQ(Table()->GetCellValue(0, 1), "report.sis");
+    EXPECT_TRUE(fs::exists(folder_.File("report.sis")));
+    EXPECT_FALSE(fs::exists(folder_.File("report.z.sis")));
+    ASSERT_EQ(answers_.told.size(), 1u);
+    EXPECT_EQ(answers_.told[0], "Error:\nreport.sis");
 }
 
 TEST_F(Browser, PrintSelectionListsThePagesAndLeavesNoRecordIndex)

@@ -266,14 +266,13 @@ TEST_F(SheetsTest, WeightedCurvesLieInTheirOwnChannelsBands)
 {
     // A microphone on channel 1 and geophones on channels 2 and 3, under the
     // French weighting with both curves asked for.
+    // The record lasts a power of two of seconds, so the weighting runs.
     RecordSpec spec = Spec(Kind::Event);
+    spec.seconds = 4;
     spec.channels[0].transducerType = 3;
     spec.channels[0].axis = 3;
     Load(spec);
     m_Conf_Criteria = CRIT_FRENCH_WEIGHTING;
-    for (int r = 0; r < m_SISsps * m_SISTime; ++r)
-        for (int c = 0; c < 3; ++c)
-            m_Math1[r][c] = m_Trans[r][c];
     const auto texts = Texts(kGraphicSummary);
     EXPECT_TRUE(Has(texts, "Signal non pond\xc3\xa9r\xc3\xa9"));
     EXPECT_TRUE(Has(texts, "Signal pond\xc3\xa9r\xc3\xa9"));
@@ -283,6 +282,37 @@ TEST_F(SheetsTest, WeightedCurvesLieInTheirOwnChannelsBands)
     EXPECT_LT(PixelsOf(page, weighted, 455, 405, 450 + band - 5, 2795), 20);
     EXPECT_GT(PixelsOf(page, weighted, 450 + band + 5, 405, 450 + 2 * band - 5, 2795), 100);
     EXPECT_GT(PixelsOf(page, weighted, 450 + 2 * band + 5, 405, 1245, 2795), 100);
+}
+
+TEST_F(SheetsTest, NoWeightedCurveWhenTheRecordCannotBeWeighted)
+{
+    // A 3-s record: the weighting computes nothing, while the derived-signal
+    // store holds another signal of large amplitude.
+    Load(Kind::Event);
+    for (int r = 0; r < kMaxSamples; ++r)
+        for (int c = 0; c < kMaxChannels; ++c)
+            m_Math1[r][c] = (r % 64 < 32 ? 1.0f : -1.0f) * 1000.0f;
+    m_Conf_ShowRec = false;
+    const wxColour weighted = m_Conf_Colors[COLOUR_LINE2];
+    const struct {
+        int criterion;
+        const char* legend;
+    } cases[] = {
+        {CRIT_DIN_ANNEX_E_LINE1, "Bewertetes signal"},
+        {CRIT_DIN_ANNEX_E_LINE2, "Bewertetes signal"},
+        {CRIT_DIN_ANNEX_E_LINE3, "Bewertetes signal"},
+        {CRIT_FRENCH_WEIGHTING, "Signal pond\xc3\xa9r\xc3\xa9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.criterion);
+        m_Conf_Criteria = c.criterion;
+        const auto texts = Texts(kGraphicSummary);
+        EXPECT_TRUE(Has(texts, "Channel 2:  -"));   // the list beside the chart
+        EXPECT_FALSE(Has(texts, c.legend));
+        const wxImage page = Page(kGraphicSummary);
+        // Neither in the waveform column nor anywhere off it to the right.
+        EXPECT_LT(PixelsOf(page, weighted, 455, 405, 1295, 2795), 20);
+    }
 }
 
 TEST_F(SheetsTest, FrequencySheetShowsTheWholeRecordsSpectrum)

@@ -413,7 +413,8 @@ TEST_F(RegressionDialogTest, ImportAddsTheRowsOfTheFolderRecords)
     FillRow(0, kGoodRow);
     Press(Dlg::ID_ADD_FROM_DISK);
     ASSERT_EQ(Grid().GetNumberRows(), 2);
-    const char* row[] = {"", "", "3.00", "1.50", "4.50", "20", "10", "30"};
+    // Peaks under their axis, frequencies by the channel's place in the group.
+    const char* row[] = {"", "", "3.00", "1.50", "4.50", "10", "20", "30"};
     for (int c = 0; c < 8; ++c)
         EXPECT_EQ(Grid().GetCellValue(1, c), row[c]) << c;
     EXPECT_EQ(m_Dir, wxString::FromUTF8(folder_.string()));

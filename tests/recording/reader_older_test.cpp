@@ -1,6 +1,7 @@
 // Reading records of the older layout: slots mapped to channels, scaled
 // integer samples, the vector sums worked out on loading, and refusals.
 #include "reader_fixture.h"
+#include "saved_globals.h"
 
 #include <cmath>
 
@@ -97,15 +98,46 @@ TEST_F(ReaderTest, OlderHeaderFieldsAndFixedValues)
     }
 }
 
-TEST_F(ReaderTest, OlderShortNotesTakeOneCharacterPerByte)
+TEST_F(ReaderTest, OlderShortNotesReadAsUtf8OrOneCharacterPerByte)
 {
-    RecordSpec spec = sistest::MakeOlderLayoutRecord(1, 100, 1);
-    spec.note1 = "A\xE9Z";   // a byte above 127, widened with its sign
-    WriteAndLoad(spec, "0000A101.sis", false);
-    wxString expected = "A";
-    expected += wxUniChar(0xFFE9);
-    expected += "Z";
-    EXPECT_EQ(m_SISNote1, expected);
+    // Bytes that are not UTF-8 (Latin-1 here) give one character per byte,
+    // the byte widened with its sign.
+    wxString latin1 = "A";
+    latin1 += wxUniChar(0xFFE9);
+    latin1 += "Z";
+    const struct {
+        const char* bytes;
+        wxString note;
+    } cases[] = {
+        {"Bench 4", "Bench 4"},
+        {"\xC3\xB1" "and\xC3\xBA", wxString::FromUTF8("\xC3\xB1" "and\xC3\xBA")},   // as the notes dialog writes
+        {"A\xE9Z", latin1},
+        {"\xC3", wxString(wxUniChar(0xFFC3))},   // a sequence cut short
+    };
+    for (const auto& c : cases) {
+        RecordSpec spec = sistest::MakeOlderLayoutRecord(1, 100, 1);
+        spec.note1 = c.bytes;
+        spec.note2 = c.bytes;
+        WriteAndLoad(spec, "0000A101.sis", false);
+        EXPECT_EQ(m_SISNote1, c.note) << c.bytes;
+        EXPECT_EQ(m_SISNote2, c.note) << c.bytes;
+    }
+}
+
+TEST_F(ReaderTest, OlderNotesWrittenByTheNotesDialogReadBackAsTyped)
+{
+    SavedGlobals saved;
+    saved.KeepAll(m_Dir);
+    Write(sistest::MakeOlderLayoutRecord(1, 100, 1), "0000A102.sis");
+    m_Dir = wxString::FromUTF8(folder_.string());
+    m_FileName = "0000A102.sis";
+    const wxString typed = wxString::FromUTF8("\xC3\xB1" "and\xC3\xBA");
+    ASSERT_TRUE(Functions().WriteSISNotes(typed, typed, wxEmptyString));
+    const wxString written = m_SISNote1;
+    ASSERT_TRUE(Load("0000A102.sis", false));
+    EXPECT_TRUE(m_SISNote1.StartsWith(typed)) << m_SISNote1.utf8_str();
+    EXPECT_EQ(m_SISNote1, written);
+    EXPECT_TRUE(m_SISNote2.StartsWith(typed)) << m_SISNote2.utf8_str();
 }
 
 // A note that fills its field has no zero byte after it: it ends where the

@@ -1,6 +1,10 @@
 // Copy, move and rename of record files: nothing is ever replaced or lost.
 #include "recording/record_files.h"
 
+#include "recording/functions.h"
+#include "recording/state/globals.h"
+#include "tests/recording/reader_fixture.h"
+
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
 
@@ -97,12 +101,35 @@ TEST(RecordNames, NewNamesKeepTheBaseAndTheExtension)
         {"B.sis", "north", "B.north.sis"},
         {"B.sis", "", "B.sis"},
         {"0000002A.a.b.c.SIS", "z", "0000002A.z.SIS"},
-        {"abcsis", "y", "abcsis.y"},   // no dot: no extension to repeat
-        {"abcsis", "", "abcsis"},
+        {"abcsis", "y", "abcsis.y.abcsis"},   // no dot: the name is base and extension
+        {"abcsis", "", "abcsis.abcsis"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RenamedRecordName(c.old, c.text), wxString(c.renamed)) << c.old << " + " << c.text;
 }
+
+TEST(RecordNames, RenamesThatChangeTheNamesCheckedCharactersAreRefused)
+{
+    const struct {
+        const char* old;
+        const char* renamed;
+        bool readable;
+    } cases[] = {
+        {"0000002A.sis", "0000002A.north.sis", true},
+        {"0000002A.x.SIS", "0000002A.SIS", true},
+        {"abcdefgh.sis", "ABCDEFGH.y.sis", true},   // only a-z are upper-cased
+        {"report.sis", "report.z.sis", false},
+        {"B.x.sis", "B.sis", false},
+        {"abcsis", "abcsis.y.abcsis", false},
+        {"0000002a\xc3\xa9.sis", "0000002A\xc3\x89.sis", true},   // past the eighth
+        {"\xc3\xa9tude.sis", "\xc3\x89tude.sis", false},        // not a-z
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RenameKeepsRecordReadable(wxString::FromUTF8(c.old), wxString::FromUTF8(c.renamed)),
+                  c.readable)
+            << c.old << " -> " << c.renamed;
+}
+
 
 TEST(RecordNames, TextsThatWouldLeaveTheFolderOrHideAreRefused)
 {
@@ -128,6 +155,27 @@ TEST_F(RecordFiles, RenameNeverReplacesAFile)
     EXPECT_TRUE(RenameRecordFile(folder, "B.sis", "B.z.sis"));
     EXPECT_FALSE(fs::exists(root_ / "a/B.sis"));
     EXPECT_EQ(Read("a/B.z.sis"), "record");
+}
+
+class RenamedRecord : public reader_test::ReaderTest {};
+
+TEST_F(RenamedRecord, LoadsAfterARenameOnlyWhenItsCheckedCharactersStay)
+{
+    // The reader decides: a record written under the old name, renamed.
+    const struct {
+        const char* old;
+        const char* text;
+        bool loads;
+    } cases[] = {{"0000002A.sis", "north", true}, {"0000002B.x.sis", "", true},
+                 {"report.sis", "z", false}, {"B.x.sis", "", false}};
+    const wxString folder = wxString::FromUTF8(folder_.string());
+    for (const auto& c : cases) {
+        Write(sistest::MakeEventRecord(3, 256, 1), c.old);
+        const wxString renamed = RenamedRecordName(c.old, c.text);
+        EXPECT_EQ(RenameKeepsRecordReadable(c.old, renamed), c.loads) << c.old;
+        ASSERT_TRUE(RenameRecordFile(folder, c.old, renamed)) << c.old;
+        EXPECT_EQ(Load(renamed.ToStdString(), false), c.loads) << c.old << " -> " << renamed;
+    }
 }
 
 }  // namespace

@@ -233,9 +233,13 @@ TEST_F(RegressionImportTest, GroupsGiveRowsWithValuesUnderTheirAxes)
         {"four channels", {0, 1, 2, 3}, {{"", "", "1.25", "2.50", "3.75", "10", "20", "30"}}},
         {"six channels: the second group does not count", {0, 1, 2, 0, 1, 2},
          {{"", "", "1.25", "2.50", "3.75", "10", "20", "30"}}},
-        {"axes out of order go by axis", {1, 0, 2},
-         {{"", "", "2.50", "1.25", "3.75", "20", "10", "30"}}},
-        {"axis codes 0, 0, 3 make no group", {0, 0, 3}, {}},
+        {"peaks go by axis, frequencies by place", {1, 0, 2},
+         {{"", "", "2.50", "1.25", "3.75", "10", "20", "30"}}},
+        {"axis codes 0, 0, 3: the second peak under Vert.", {0, 0, 3},
+         {{"", "", "2.50", "", "", "10", "20", "30"}}},
+        {"an air wave first", {3, 0, 0}, {{"", "", "3.75", "", "", "10", "20", "30"}}},
+        {"codes outside the axes that add up to 3 make no group", {-1, 0, 4}, {}},
+        {"codes that add up to 2", {0, 0, 2}, {}},
         {"two channels", {0, 1}, {}},
     };
     for (const auto& c : cases) {
@@ -272,6 +276,34 @@ TEST_F(RegressionImportTest, FolderImportSkipsWhatIsNotARecord)
     const std::set<wxString> plain = {"00000001.sis", "00000002.sis", "00000003.sis",
                                       "00000004.sis", "notes.txt"};
     EXPECT_EQ(plain.count(m_FileName), 1u) << m_FileName;
+}
+
+TEST_F(RegressionImportTest, FolderImportLeavesTheStoredTableAsItWas)
+{
+    // A monitor record reads its rows into the sample store on a header-only
+    // load, where the stored table lives too.
+    saved_.KeepAll(m_StartFFT);
+    InvalidRegressionCell invalid;
+    ASSERT_TRUE(StoreRegressionRows({kExampleBlast, kExampleBlast, kExampleBlast}, invalid));
+    const LeyTable stored = RegressionTableTexts();
+    sistest::RecordSpec monitor = sistest::MakeMonitorRecord(3, 1200);
+    for (int c = 0; c < 3; ++c) {
+        monitor.channels[c].axis = c;
+        monitor.channels[c].decimals = 2;
+        monitor.channels[c].peak = 4.0f + c;
+        monitor.channels[c].signal = sistest::Sine(0.1, 90.0);
+    }
+    Write(monitor, "00000001.sis");
+    Write(Record({0, 1, 2}), "00000002.sis");
+
+    LeyTable rows;
+    EXPECT_EQ(ImportRegressionFolder(rows), 2);
+    EXPECT_EQ(m_StartFFT, 3);
+    EXPECT_EQ(RegressionTableTexts(), stored);
+    std::multiset<wxString> vertical;
+    for (const LeyRow& row : rows)
+        vertical.insert(row[REG_VELOCITY_V]);
+    EXPECT_EQ(vertical, (std::multiset<wxString>{"1.25", "4.00"}));
 }
 
 TEST_F(RegressionImportTest, EmptyFolderLeavesTheFileNameAlone)
