@@ -64,6 +64,7 @@ int ShownChannels()
 
 void GraphsFunctions::ShowAnalisys(wxDC& dc)
 {
+    SetTextStyle(kViewTextHeight, false, false);
     ClearToCanvasBackground(dc);
     const wxSize chart = ViewChartSize(dc);
     const int width = chart.GetWidth();
@@ -135,6 +136,7 @@ void GraphsFunctions::ShowAnalisys(wxDC& dc)
 
 void GraphsFunctions::ShowKBfLong(wxDC& dc)
 {
+    SetTextStyle(kViewTextHeight, false, false);
     ClearToCanvasBackground(dc);
     const wxSize chart = ViewChartSize(dc);
     const int width = chart.GetWidth();
