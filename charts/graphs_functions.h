@@ -31,6 +31,19 @@ public:
     void PutText(wxString text, int x, int y, wxDC& dc);
     // Reads upwards from y, its band centred on x.
     void PutVertText(wxString text, int x, int y, wxDC& dc);
+    // Every attribute of the next texts at once: a view or sheet starts
+    // with it, so nothing a drawing before it left behind shows through.
+    void SetTextStyle(int height, bool bold, bool italic);
+    // Width of the text in the attributes set, in logical units.
+    int TextWidth(wxString text, wxDC& dc);
+    // The largest height up to m_TxtHeight at which the text is at most
+    // `room` wide (at least 1); m_TxtHeight is left as it was.
+    int FittingTextHeight(const wxString& text, int room, wxDC& dc);
+    // PutText, smaller where it would cross `right`; returns the x where
+    // it ends. The attributes are left as they were.
+    int PutTextWithin(wxString text, int x, int y, int right, wxDC& dc);
+    // CenterText, smaller where it would cross `left` or `right`.
+    void CenterTextWithin(wxString text, int x, int y, int left, int right, wxDC& dc);
 
     // --- Sheet frame ------------------------------------------------------
     void DrawTremolinkFrame(wxString title1, wxString title2, wxDC& dc);

@@ -1,6 +1,7 @@
 // The frame every printable sheet starts with: page, border and title block.
 #include "charts/graphs_functions.h"
 
+#include "charts/sheet_parts.h"
 #include "charts/zoom_window.h"
 #include "recording/state/globals.h"
 
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int kFrameLeft = 300, kFrameTop = 100, kFrameRight = 2000, kFrameBottom = 2900;
 constexpr int kFrameTitleBottom = 250;
 constexpr int kFrameLogoCellRight = 600, kFrameCompanyCellLeft = 1500;
 constexpr int kFrameLogoCentreX = 450, kFrameTitleCentreY = 175;
@@ -38,10 +38,10 @@ void GraphsFunctions::DrawTremolinkFrame(wxString title1, wxString title2, wxDC&
     Rectangle(0, 0, kPageWidth, kPageHeight, dc);
 
     dc.SetPen(wxPen(*wxBLACK, 8, wxPENSTYLE_SOLID));
-    Rectangle(kFrameLeft, kFrameTop, kFrameRight, kFrameBottom, dc);
-    dc.DrawLine(kFrameLeft, kFrameTitleBottom, kFrameRight, kFrameTitleBottom);
-    dc.DrawLine(kFrameLogoCellRight, kFrameTop, kFrameLogoCellRight, kFrameTitleBottom);
-    dc.DrawLine(kFrameCompanyCellLeft, kFrameTop, kFrameCompanyCellLeft, kFrameTitleBottom);
+    Rectangle(kSheetFrameLeft, kSheetFrameTop, kSheetFrameRight, kSheetFrameBottom, dc);
+    dc.DrawLine(kSheetFrameLeft, kFrameTitleBottom, kSheetFrameRight, kFrameTitleBottom);
+    dc.DrawLine(kFrameLogoCellRight, kSheetFrameTop, kFrameLogoCellRight, kFrameTitleBottom);
+    dc.DrawLine(kFrameCompanyCellLeft, kSheetFrameTop, kFrameCompanyCellLeft, kFrameTitleBottom);
 
     const int edition = EditionOfSerial(m_SISSerialNum);
     if (edition >= 0 && edition < kLogoCount) {

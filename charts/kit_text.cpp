@@ -4,6 +4,7 @@
 #include "recording/state/globals.h"
 
 #include <wx/dc.h>
+#include <wx/gdicmn.h>
 #include <wx/font.h>
 
 #include <algorithm>
@@ -49,6 +50,61 @@ void GraphsFunctions::SetText(wxDC& dc)
     size = std::clamp<std::int64_t>(size, 1, kTextLargestPoints);
     m_Conf_Font.SetPointSize(static_cast<int>(size));
     dc.SetFont(m_Conf_Font);
+    // Texts are black on every sheet and view, whatever the context held.
+    dc.SetTextForeground(*wxBLACK);
+}
+
+void GraphsFunctions::SetTextStyle(int height, bool bold, bool italic)
+{
+    m_TxtHeight = height;
+    m_TxtBold = bold;
+    m_TxtItalic = italic;
+}
+
+int GraphsFunctions::TextWidth(wxString text, wxDC& dc)
+{
+    SetText(dc);
+    wxCoord width = 0;
+    wxCoord height = 0;
+    dc.GetTextExtent(text, &width, &height);
+    return width;
+}
+
+int GraphsFunctions::FittingTextHeight(const wxString& text, int room, wxDC& dc)
+{
+    const int wanted = m_TxtHeight;
+    int width = TextWidth(text, dc);
+    if (width <= room || width <= 0)
+        return wanted;
+    // The point size follows the height in steps: a first guess in
+    // proportion, then down until it fits.
+    m_TxtHeight = std::max(1, static_cast<int>(std::int64_t{wanted} * std::max(room, 0) / width));
+    width = TextWidth(text, dc);
+    while (width > room && m_TxtHeight > 1) {
+        --m_TxtHeight;
+        width = TextWidth(text, dc);
+    }
+    const int fitting = m_TxtHeight;
+    m_TxtHeight = wanted;
+    return fitting;
+}
+
+int GraphsFunctions::PutTextWithin(wxString text, int x, int y, int right, wxDC& dc)
+{
+    const int wanted = m_TxtHeight;
+    m_TxtHeight = FittingTextHeight(text, right - x, dc);
+    const int width = TextWidth(text, dc);
+    PutText(text, x, y, dc);
+    m_TxtHeight = wanted;
+    return x + width;
+}
+
+void GraphsFunctions::CenterTextWithin(wxString text, int x, int y, int left, int right, wxDC& dc)
+{
+    const int wanted = m_TxtHeight;
+    m_TxtHeight = FittingTextHeight(text, 2 * std::min(x - left, right - x), dc);
+    CenterText(text, x, y, dc);
+    m_TxtHeight = wanted;
 }
 
 void GraphsFunctions::CenterText(wxString text, int x, int y, wxDC& dc)

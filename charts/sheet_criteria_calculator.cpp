@@ -7,6 +7,7 @@
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
 #include "charts/criteria_limits.h"
+#include "charts/sheet_parts.h"
 #include "recording/decimal_text.h"
 #include "recording/state/globals.h"
 
@@ -72,8 +73,10 @@ void LabelLines(GraphsFunctions& kit, const LineLabel* labels, const char* const
                 wxDC& dc)
 {
     Languages texts;
+    // Long translations shrink rather than run over the chart's frame.
     for (int i = 0; i < 3; ++i)
-        kit.PutText(texts.GetString(kIdStructureType) + types[i], labels[i].x, labels[i].y, dc);
+        kit.PutTextWithin(texts.GetString(kIdStructureType) + types[i], labels[i].x, labels[i].y,
+                          kChartX + kChartW - kSheetTextGap, dc);
 }
 
 }  // namespace
@@ -83,9 +86,7 @@ void GraphsFunctions::PrintPreventionCriteria(wxDC& dc)
     Languages texts;
     dc.Clear();
     DrawTremolinkFrame(texts.GetString(kIdProduct), texts.GetString(kIdPreventionCriteria), dc);
-    m_TxtHeight = kSheetTextHeight;
-    m_TxtBold = false;
-    m_TxtItalic = false;
+    SetTextStyle(kSheetTextHeight, false, false);
 
     const int criterion = m_FilterFrequency;
     const int structureClass = m_TypeFilter;
@@ -145,10 +146,10 @@ void GraphsFunctions::PrintPreventionCriteria(wxDC& dc)
         break;
     }
 
-    m_TxtBold = true;
-    m_TxtHeight = kResultHeight;
-    CenterText(result.structure, kResultX, kStructureY, dc);
-    CenterText(texts.GetString(kIdFrequency) + wxString::Format(": %d Hz", f), kResultX,
-               kFrequencyY, dc);
-    CenterText(result.velocity, kResultX, kVelocityY, dc);
+    SetTextStyle(kResultHeight, true, false);
+    const int left = kSheetFrameLeft + kSheetTextGap, right = kSheetFrameRight - kSheetTextGap;
+    CenterTextWithin(result.structure, kResultX, kStructureY, left, right, dc);
+    CenterTextWithin(texts.GetString(kIdFrequency) + wxString::Format(": %d Hz", f), kResultX,
+                     kFrequencyY, left, right, dc);
+    CenterTextWithin(result.velocity, kResultX, kVelocityY, left, right, dc);
 }

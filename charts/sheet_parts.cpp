@@ -28,9 +28,7 @@ void CopyArray(T& to, const T& from)
 
 void SheetText(int height, bool bold, bool italic)
 {
-    m_TxtHeight = height;
-    m_TxtBold = bold;
-    m_TxtItalic = italic;
+    GraphsFunctions().SetTextStyle(height, bold, italic);
 }
 
 void SheetText(int height, bool bold)

@@ -18,6 +18,11 @@ class wxDC;
 
 constexpr int kSheetPageWidth = 2100;
 constexpr int kSheetPageHeight = 2970;
+// The border every sheet's frame draws, and the room a text keeps from it
+// and from any other line it must not cross.
+constexpr int kSheetFrameLeft = 300, kSheetFrameTop = 100;
+constexpr int kSheetFrameRight = 2000, kSheetFrameBottom = 2900;
+constexpr int kSheetTextGap = 10;
 
 void SheetText(int height, bool bold, bool italic);
 // Keeps the italic state the frame left (the long-term sheets stay italic).

@@ -6,6 +6,10 @@
 
 class wxDC;
 
+// Text height a screen view starts from (page units): the views set every
+// text attribute first, whatever a sheet printed before them left.
+constexpr int kViewTextHeight = 30;
+
 // Client size of the current canvas, or of the context when there is none
 // (a bitmap the view is drawn into).
 wxSize ViewClientSize(wxDC& dc);

@@ -17,6 +17,9 @@ namespace {
 
 constexpr int kChartX = 300, kChartY = 100, kChartW = 1500, kChartH = 1100;
 constexpr int kPointSize = 9;
+// The linear DIN chart labels its axes in the text height it is given: as
+// high as the logarithmic charts' labels of the same width.
+constexpr int kAxisLabelHeight = kChartW / 40;
 
 constexpr int kLegendMarkerSize = 8;
 constexpr int kLegendMarkerY = 1340;   // the marker falls on the box's bottom, 1342
@@ -108,6 +111,7 @@ void GraphsFunctions::ShowPreventionCriteria(wxDC& dc)
     const bool longRecord = m_SISIsKBfLong || m_SISIsMonitor;
     const int configuredType = m_Conf_TypeFreq;
     m_Conf_TypeFreq = longRecord ? FREQ_ZERO_CROSSING : FrequencyTypeOrLast(configuredType);
+    SetTextStyle(kAxisLabelHeight, false, false);
 
     dc.SetBrush(wxBrush(m_Conf_Colors[COLOUR_BACKGROUND], wxBRUSHSTYLE_SOLID));
     dc.SetPen(*wxTRANSPARENT_PEN);
@@ -126,8 +130,7 @@ void GraphsFunctions::ShowPreventionCriteria(wxDC& dc)
             // Below both ranges: the marker lands on the box's bottom-left corner.
             DrawCritPoint(x, kLegendMarkerY, kLegendBox, kLegendBox, 2, 200, 2, 200, 1, 1, axis,
                           kLegendMarkerSize, true, dc);
-            m_TxtHeight = kLegendTextHeight;
-            m_TxtBold = false;
+            SetTextStyle(kLegendTextHeight, false, false);
             PutText(texts.GetString(kIdVertical + axis), x + kLegendTextOffset, kLegendTextY, dc);
         }
         if (!longRecord)

@@ -59,6 +59,7 @@ int SampleX(std::int64_t sample, int panelWidth)
 
 void GraphsFunctions::ShowAnalisysFFT(wxDC& dc)
 {
+    SetTextStyle(kViewTextHeight, false, false);
     dc.Clear();
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(wxBrush(m_Conf_Colors[COLOUR_BACKGROUND].IsOk() ? m_Conf_Colors[COLOUR_BACKGROUND]

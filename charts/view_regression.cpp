@@ -7,6 +7,7 @@
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
 #include "charts/my_canvas.h"
+#include "charts/sheet_parts.h"
 #include "recording/decimal_text.h"
 #include "recording/functions.h"
 #include "recording/regression_table.h"
@@ -259,9 +260,10 @@ void GraphsFunctions::ShowRegressionPrinter(wxDC& dc)
     DrawTremolinkFrame(texts.GetString(kIdProduct), texts.GetString(kIdRegressionTitle), dc);
     m_TxtHeight = 30;
     m_TxtBold = true;
-    PutText(texts.GetString(kIdPage) + " " +
-                wxString::Format("%d/%d", m_PrinterActPage + 1, m_PrinterNumPages),
-            1830, 260, dc);
+    const int frameRight = kSheetFrameRight - kSheetTextGap;
+    PutTextWithin(texts.GetString(kIdPage) + " " +
+                      wxString::Format("%d/%d", m_PrinterActPage + 1, m_PrinterNumPages),
+                  1830, 260, frameRight, dc);
 
     if (m_PrinterActPage == 0) {
         DrawRegressionFrame(300, 300, 1700, 1500, dc);
@@ -269,9 +271,9 @@ void GraphsFunctions::ShowRegressionPrinter(wxDC& dc)
         m_TxtHeight = 40;
         m_TxtBold = false;
         m_TxtItalic = false;
-        PutText(LawText(false), 700, 1800, dc);
-        PutText(LawText(true), 700, 1880, dc);
-        PutText(CorrelationText(), 700, 1960, dc);
+        PutTextWithin(LawText(false), 700, 1800, frameRight, dc);
+        PutTextWithin(LawText(true), 700, 1880, frameRight, dc);
+        PutTextWithin(CorrelationText(), 700, 1960, frameRight, dc);
 
         m_TxtBold = true;
         dc.SetPen(wxPen(wxColour("black"), 5, wxPENSTYLE_SOLID));
@@ -321,8 +323,15 @@ void GraphsFunctions::ShowRegressionPrinter(wxDC& dc)
         {1550, texts.GetString(kIdFreqV)}, {1675, texts.GetString(kIdFreqL)},
         {1800, texts.GetString(kIdFreqT)},
     };
-    for (const auto& header : headers)
-        CenterText(header.text, header.x, 325, dc);
+    // Each header keeps to its column: halfway to the next header's centre
+    // on either side, the band's ends for the outer two.
+    constexpr int kHeaderCount = sizeof(headers) / sizeof(headers[0]);
+    for (int i = 0; i < kHeaderCount; ++i) {
+        const int left = i > 0 ? (headers[i - 1].x + headers[i].x) / 2 : 400;
+        const int right = i + 1 < kHeaderCount ? (headers[i].x + headers[i + 1].x) / 2 : 1900;
+        CenterTextWithin(headers[i].text, headers[i].x, 325, left + kSheetTextGap / 2,
+                         right - kSheetTextGap / 2, dc);
+    }
 
     m_TxtHeight = 30;
     m_TxtBold = false;

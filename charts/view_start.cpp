@@ -33,49 +33,15 @@ constexpr int kLargestChannelTextHeight = 30;
 // One row every 2 s in a monitor record.
 constexpr int kMonitorSecondsPerRow = 2;
 
-void SetTextAttributes(bool bold, int height)
-{
-    m_TxtBold = bold;
-    m_TxtItalic = false;
-    m_TxtHeight = height;
-}
 
 // Room left between a text and the next column's border or label.
 constexpr int kBorderGap = 10;
-
-int TextWidth(GraphsFunctions& graphs, const wxString& text, wxDC& dc)
-{
-    graphs.SetText(dc);
-    wxCoord width = 0;
-    wxCoord height = 0;
-    dc.GetTextExtent(text, &width, &height);
-    return width;
-}
-
-// Draws text at (x, y) in the attributes set, smaller where it would cross
-// right; returns where it ends. The attributes are left as they were.
-int PutTextWithin(GraphsFunctions& graphs, const wxString& text, int x, int y, int right, wxDC& dc)
-{
-    const int height = m_TxtHeight;
-    int width = TextWidth(graphs, text, dc);
-    if (x + width > right && width > 0) {
-        m_TxtHeight = std::max(1, static_cast<int>(std::int64_t{m_TxtHeight} * (right - x) / width));
-        width = TextWidth(graphs, text, dc);
-        while (x + width > right && m_TxtHeight > 1) {
-            --m_TxtHeight;
-            width = TextWidth(graphs, text, dc);
-        }
-    }
-    graphs.PutText(text, x, y, dc);
-    m_TxtHeight = height;
-    return x + width;
-}
 
 // A value goes to its place, or one blank (of the label's font) right of a
 // label that reaches past that place.
 int ValueX(GraphsFunctions& graphs, int labelEnd, int valueX, wxDC& dc)
 {
-    return std::max(valueX, labelEnd + TextWidth(graphs, " ", dc));
+    return std::max(valueX, labelEnd + graphs.TextWidth(" ", dc));
 }
 
 bool HasTimeSpan()
@@ -191,13 +157,13 @@ wxString HeaderLabel(Languages& texts, int row)
 // Draws the labels; gives the x of each row's value.
 void DrawHeaderLabels(GraphsFunctions& graphs, Languages& texts, int* valueX, wxDC& dc)
 {
-    SetTextAttributes(true, 50);
+    graphs.SetTextStyle(50, true, false);
     graphs.CenterText(texts.GetString(kIdRecordSummary), 900, 45, dc);
 
-    SetTextAttributes(true, 35);
+    graphs.SetTextStyle(35, true, false);
     for (int row = 0; row < kHeaderRows; ++row) {
         const HeaderPlace& place = kHeaderPlaces[row];
-        const int end = PutTextWithin(graphs, HeaderLabel(texts, row), place.labelX, place.y,
+        const int end = graphs.PutTextWithin(HeaderLabel(texts, row), place.labelX, place.y,
                                       place.right - kBorderGap, dc);
         valueX[row] = ValueX(graphs, end, place.valueX, dc);
     }
@@ -207,11 +173,11 @@ void DrawHeaderValues(GraphsFunctions& graphs, Languages& texts, Functions& func
                       const int* valueX, wxDC& dc)
 {
     const auto put = [&](int row, const wxString& value, int y) {
-        PutTextWithin(graphs, value, valueX[row], y, kHeaderPlaces[row].right - kBorderGap, dc);
+        graphs.PutTextWithin(value, valueX[row], y, kHeaderPlaces[row].right - kBorderGap, dc);
     };
     const auto putRow = [&](int row, const wxString& value) { put(row, value, kHeaderPlaces[row].y); };
 
-    SetTextAttributes(false, 35);
+    graphs.SetTextStyle(35, false, false);
     putRow(kRowModel, SheetModelName(m_SISSerialNum, m_SISTypeEquip, false));
     putRow(kRowSerial, wxString::Format("%04d", m_SISSerialNum));
     putRow(kRowCalibration, functions.GetFormatedDate(m_SISCalDay, m_SISCalMonth, m_SISCalYear));
@@ -220,14 +186,14 @@ void DrawHeaderValues(GraphsFunctions& graphs, Languages& texts, Functions& func
 
     const wxString start = functions.GetFormatedTime(m_SISHour, m_SISMin, m_SISSec);
     if (HasTimeSpan()) {
-        SetTextAttributes(false, 30);
+        graphs.SetTextStyle(30, false, false);
         put(kRowDateTime, start + " (" + functions.GetFormatedDate(m_SISDay, m_SISMonth, m_SISYear) + ")",
             125);
         put(kRowDateTime,
             functions.GetEndTime(m_SISHour, m_SISMin, m_SISSec, m_SISDay, m_SISMonth, m_SISYear,
                                  m_SISTime, true),
             150);
-        SetTextAttributes(false, 35);
+        graphs.SetTextStyle(35, false, false);
     } else {
         putRow(kRowDateTime, start);
     }
@@ -286,19 +252,23 @@ wxString TriggerLevelLine(Languages& texts, Functions& functions, int channel)
 void DrawChannelColumn(GraphsFunctions& graphs, Languages& texts, Functions& functions,
                        const ChannelArea& area, wxDC& dc)
 {
-    const int height = std::min(area.height / area.channels / 5, kLargestChannelTextHeight);
+    const int band = area.height / area.channels;
+    const int height = std::min(band / 5, kLargestChannelTextHeight);
+    // The lines stand a tenth of a band apart: no higher than that, or each
+    // runs into the next one.
+    const int lineHeight = std::min(height, band / 10);
     const int titleX = area.width + 20;
     const int x = area.width + 40;
     const int right = area.width + kTraceLeft + kResultColumnWidth - kBorderGap;
-    const auto put = [&](const wxString& text, int y) { PutTextWithin(graphs, text, x, y, right, dc); };
+    const auto put = [&](const wxString& text, int y) { graphs.PutTextWithin(text, x, y, right, dc); };
 
-    SetTextAttributes(true, height);
+    graphs.SetTextStyle(height, true, false);
     for (int i = 0; i < area.channels; ++i)
         graphs.PutText(texts.GetString(kIdChannel) + wxString::Format(" %d:  ", i + 1), titleX,
                        BandTop(area, i) + FirstLineOffset(area), dc);
 
     const bool eventLike = !HasTimeSpan();
-    SetTextAttributes(false, height);
+    graphs.SetTextStyle(lineHeight, false, false);
     for (int i = 0; i < area.channels; ++i) {
         put(functions.GetTransducerName(i, true), LineY(area, i, 2));
         if (m_SISTransAxis[i] != AXIS_AIR_WAVE)
@@ -330,29 +300,46 @@ void DrawVectorSums(GraphsFunctions& graphs, Languages& texts, Functions& functi
 {
     // Both sums take the decimals, unit and over-range flag of channel 2.
     constexpr int kSumChannel = 1;
+    constexpr int kSumLeft = 1500, kSumValueX = 1750, kSumHeight = 30;
+    constexpr int kSumRight = kPageWidth - kBorderGap;
     const struct {
         float sum;
         float time;
         const char* number;
         int y;
     } sums[] = {{m_SISVSum1, m_SISVtime1, " 1:", 280}, {m_SISVSum2, m_SISVtime2, " 2:", 310}};
-    int valueX[2] = {1750, 1750};
-    SetTextAttributes(true, 30);
+
+    // Label and value share the row: where they do not both fit, both
+    // shrink alike rather than the value alone.
+    wxString labels[2];
+    wxString values[2];
+    int height = kSumHeight;
     for (int i = 0; i < 2; ++i) {
-        if (sums[i].sum > 0) {
-            const int end = PutTextWithin(graphs, texts.GetString(kIdVectorSumBlock) + sums[i].number, 1500,
-                                          sums[i].y, kPageWidth - kBorderGap, dc);
-            valueX[i] = ValueX(graphs, end, valueX[i], dc);
-        }
+        if (!(sums[i].sum > 0))
+            continue;
+        labels[i] = texts.GetString(kIdVectorSumBlock) + sums[i].number;
+        values[i] = functions.GetFormatValue(sums[i].sum, kSumChannel, true, true) +
+                    MillisecondsText(sums[i].time);
+        graphs.SetTextStyle(kSumHeight, true, false);
+        const int label = graphs.TextWidth(labels[i], dc) + graphs.TextWidth(" ", dc);
+        graphs.SetTextStyle(kSumHeight, false, false);
+        const int value = graphs.TextWidth(values[i], dc);
+        const int needed = std::max(kSumLeft + label, kSumValueX) - kSumLeft + value;
+        if (needed > kSumRight - kSumLeft)
+            height = std::min(height, static_cast<int>(std::int64_t{kSumHeight} *
+                                                       (kSumRight - kSumLeft) / needed));
     }
-    SetTextAttributes(false, 30);
+
     for (int i = 0; i < 2; ++i) {
-        if (sums[i].sum > 0)
-            PutTextWithin(graphs,
-                          functions.GetFormatValue(sums[i].sum, kSumChannel, true, true) +
-                              MillisecondsText(sums[i].time),
-                          valueX[i], sums[i].y, kPageWidth - kBorderGap, dc);
+        if (labels[i].empty())
+            continue;
+        graphs.SetTextStyle(height, true, false);
+        const int end = graphs.PutTextWithin(labels[i], kSumLeft, sums[i].y, kSumRight, dc);
+        const int valueX = ValueX(graphs, end, kSumValueX, dc);
+        graphs.SetTextStyle(height, false, false);
+        graphs.PutTextWithin(values[i], valueX, sums[i].y, kSumRight, dc);
     }
+    graphs.SetTextStyle(kSumHeight, false, false);
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ int ShownChannels()
 
 void GraphsFunctions::ShowAnalisys(wxDC& dc)
 {
+    SetTextStyle(kViewTextHeight, false, false);
     ClearToCanvasBackground(dc);
     const wxSize chart = ViewChartSize(dc);
     const int width = chart.GetWidth();
@@ -134,6 +135,7 @@ void GraphsFunctions::ShowAnalisys(wxDC& dc)
 
 void GraphsFunctions::ShowKBfLong(wxDC& dc)
 {
+    SetTextStyle(kViewTextHeight, false, false);
     ClearToCanvasBackground(dc);
     const wxSize chart = ViewChartSize(dc);
     const int width = chart.GetWidth();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <wx/dcsvg.h>
 #include <wx/filefn.h>
+#include <wx/font.h>
 
 #include <algorithm>
 #include <fstream>
@@ -27,6 +28,8 @@ struct DrawnText {
     int y;
     std::string text;
     int width = 0;   // the extent the drawing context measured
+    double points = 0;   // the font's size
+    bool bold = false;
 };
 
 // The start view of the loaded record on a page of this many units (the
@@ -50,10 +53,19 @@ std::vector<DrawnText> DrawStartView(int width, int height)
     // The SVG writer itself follows LC_NUMERIC: "717,00" under a comma locale.
     const std::regex element("<text[^>]*x=\"(-?[0-9.,]+)\"[^>]*y=\"(-?[0-9.,]+)\""
                              "(?: textLength=\"([0-9]+)\")?[^>]*>([^<]*)</text>");
+    const std::regex size("font-size:([0-9.]+)pt");
+    const std::regex weight("font-weight:([0-9]+)");
     for (std::sregex_iterator it(svg.begin(), svg.end(), element), end; it != end; ++it) {
         const std::string width = (*it)[3];
-        texts.push_back({static_cast<int>(std::stod((*it)[1])), static_cast<int>(std::stod((*it)[2])),
-                         (*it)[4], width.empty() ? 0 : std::stoi(width)});
+        DrawnText text{static_cast<int>(std::stod((*it)[1])), static_cast<int>(std::stod((*it)[2])),
+                       (*it)[4], width.empty() ? 0 : std::stoi(width)};
+        const std::string whole = (*it)[0];
+        std::smatch found;
+        if (std::regex_search(whole, found, size))
+            text.points = std::stod(found[1]);
+        if (std::regex_search(whole, found, weight))
+            text.bold = std::stoi(found[1]) >= wxFONTWEIGHT_BOLD;
+        texts.push_back(text);
     }
     return texts;
 }
@@ -82,6 +94,26 @@ const DrawnText* Find(const std::vector<DrawnText>& texts, const std::string& te
 std::string Catalogue(int id)
 {
     return Languages().GetString(id).utf8_string();
+}
+
+// How far a drawn text reaches above and below its base line, measured on a
+// context like the one it was drawn on.
+struct Reach {
+    int above;
+    int below;
+};
+
+Reach ReachOf(const DrawnText& text)
+{
+    const wxString path = wxGetHomeDir() + "/measure.svg";
+    wxSVGFileDC dc(path, 100, 100);
+    wxFont font = m_Conf_Font;
+    font.SetPointSize(static_cast<int>(text.points + 0.5));
+    font.SetWeight(text.bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+    dc.SetFont(font);
+    wxCoord width = 0, height = 0, descent = 0;
+    dc.GetTextExtent(wxString::FromUTF8(text.text), &width, &height, &descent);
+    return {height - descent, descent};
 }
 
 // Loads a record of the test writer as the program does.
@@ -342,6 +374,62 @@ TEST_F(StartView, ValuesClearTheirLabelsAndLinesStayInTheirColumnsInEveryLanguag
                     EXPECT_LE(value.x + value.width, column.right)
                         << "language " << language << ": " << value.text;
                 }
+            }
+        }
+    }
+    Languages().ChangeLanguage(saved);
+}
+
+// Seven channels in every language, on a full page and in a shorter
+// window: each line of the results column stands clear of the one above
+// it, and the vector sums are drawn about as high as their labels, the
+// values right of them and within the page.
+TEST_F(StartView, ResultLinesStayApartAndVectorSumsReadableInEveryLanguage)
+{
+    sistest::RecordSpec spec = sistest::MakeEventRecord(7, 1024, 4);
+    ASSERT_TRUE(LoadedRecord(spec).Loaded());
+    m_SISVSum1 = 12.345f;
+    m_SISVtime1 = 1234.5f;
+    m_SISVSum2 = 4.0f;
+    m_SISVtime2 = 8.3f;
+    for (int c = 0; c < 7; ++c)
+        m_SISPkTime[c] = 1234.5f;
+    const int saved = m_Conf_Lang;
+    for (int language = 0; language < LANG_COUNT; ++language) {
+        Languages().ChangeLanguage(language);
+        const std::string sumLabel[] = {Catalogue(238) + " 1:", Catalogue(238) + " 2:"};
+        for (const int height : {2970, 1500}) {
+            std::vector<DrawnText> texts = DrawStartView(2100, height);
+            std::vector<DrawnText> column;
+            for (const DrawnText& t : texts)
+                if (t.x >= 1640 && t.y >= 350)
+                    column.push_back(t);
+            ASSERT_GE(column.size(), 7u * 6u);
+            std::sort(column.begin(), column.end(),
+                      [](const DrawnText& a, const DrawnText& b) { return a.y < b.y; });
+            for (std::size_t i = 1; i < column.size(); ++i) {
+                const DrawnText& upper = column[i - 1];
+                const DrawnText& lower = column[i];
+                EXPECT_LE(upper.y + ReachOf(upper).below, lower.y - ReachOf(lower).above)
+                    << "language " << language << ", page height " << height << ": "
+                    << upper.text << " / " << lower.text;
+            }
+
+            for (const std::string& label : sumLabel) {
+                const DrawnText* drawn = Find(texts, label);
+                ASSERT_NE(drawn, nullptr) << "language " << language << ": " << label;
+                const DrawnText* value = nullptr;
+                for (const DrawnText& t : texts)
+                    if (std::abs(t.y - drawn->y) <= 12 && t.x > drawn->x && !t.bold && t.y < 350)
+                        value = &t;
+                ASSERT_NE(value, nullptr) << "language " << language << ": " << label;
+                EXPECT_GT(value->x, drawn->x + drawn->width) << "language " << language;
+                EXPECT_LE(value->x + value->width, 2100) << "language " << language;
+                EXPECT_GE(value->points, drawn->points - 1)
+                    << "language " << language << ": " << value->text;
+                // Shrunk to share the row, but still well readable.
+                EXPECT_GE(ReachOf(*value).above + ReachOf(*value).below, 22)
+                    << "language " << language << ": " << value->text;
             }
         }
     }

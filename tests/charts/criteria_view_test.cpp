@@ -267,6 +267,46 @@ TEST_F(CalculatorTest, MarksTheLimitOnTheChart)
     }
 }
 
+// In every language the labels of the limit lines keep their place and end
+// before the chart's right frame, and the result lines stay inside the
+// sheet's frame.
+TEST_F(CalculatorTest, TextsStayInsideTheirFramesInEveryLanguage)
+{
+    struct Case {
+        int criterion, structureClass, f;
+        int labelX;
+    } cases[] = {{CRIT_UNE_22381, 1, 30, 1650},
+                 {CRIT_DIN_4150, 2, 49, 1680},
+                 {CRIT_USBM, 1, 6, 0},
+                 {CRIT_SNI_7571, 4, 30, 0}};
+    for (int language = 0; language < LANG_COUNT; ++language) {
+        Languages().ChangeLanguage(language);
+        const std::string structure = Languages().GetString(340).utf8_string();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "language " << language << ", criterion "
+                                            << c.criterion);
+            SvgRecord svg;
+            Draw(svg, c.criterion, c.structureClass, c.f);
+            int labels = 0;
+            for (const SvgItem& t : svg.Texts()) {
+                const double left = t.Num("x");
+                const double right = left + t.Num("textLength");
+                const double y = t.Num("y");
+                if (y > 400 && y < 1700 && Plain(t).rfind(structure, 0) == 0) {
+                    ++labels;
+                    EXPECT_EQ(left, c.labelX) << Plain(t);
+                    EXPECT_LE(right, 1900 - 5) << Plain(t);
+                }
+                if (y > 2000) {
+                    EXPECT_GE(left, 300 + 5) << Plain(t);
+                    EXPECT_LE(right, 2000 - 5) << Plain(t);
+                }
+            }
+            EXPECT_EQ(labels, c.labelX > 0 ? 3 : 0);
+        }
+    }
+}
+
 TEST_F(CalculatorTest, InputsOutsideTheTablesGiveAnEmptyChart)
 {
     struct Case {

@@ -169,6 +169,58 @@ TextBox BoxOf(wxDC& dc, const SvgItem& text)
     return {static_cast<int>(text.Num("x")), static_cast<int>(text.Num("y")) - (h - descent), w, h};
 }
 
+// A text that fits keeps its height and place; one that does not is drawn
+// smaller at its place, within its bounds. Either way the attributes stay
+// as the caller set them.
+TEST_F(TextTest, TextsWithinBoundsShrinkOnlyWhereTheyWouldCrossThem)
+{
+    const char* const text = "Structure type: 1";
+    SvgRecord measure;
+    m_TxtHeight = 40;
+    m_TxtBold = true;
+    const int full = kit.TextWidth(text, measure.dc());
+    ASSERT_GT(full, 100);
+    struct Case {
+        int room;   // from the text's left end, or either side of its centre
+        bool centred;
+    } cases[] = {{full + 50, false}, {full, false}, {full / 2, false}, {5, false},
+                 {full / 2 + 20, true}, {full / 4, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "room " << c.room << (c.centred ? " centred" : ""));
+        SvgRecord svg;
+        m_TxtHeight = 40;
+        m_TxtBold = true;
+        int end = 0;
+        if (c.centred)
+            kit.CenterTextWithin(text, 1000, 500, 1000 - c.room, 1000 + c.room, svg.dc());
+        else
+            end = kit.PutTextWithin(text, 1000, 500, 1000 + c.room, svg.dc());
+        EXPECT_EQ(m_TxtHeight, 40);
+        EXPECT_TRUE(m_TxtBold);
+        const auto texts = svg.Texts();
+        ASSERT_EQ(texts.size(), 1u);
+        const int width = static_cast<int>(texts[0].Num("textLength"));
+        const int left = static_cast<int>(texts[0].Num("x"));
+        const bool fits = (c.centred ? 2 * c.room : c.room) >= full;
+        if (fits) {
+            EXPECT_EQ(width, full);
+        } else {
+            EXPECT_LT(width, full);
+        }
+        if (c.centred) {
+            EXPECT_GE(left, 1000 - c.room);
+            EXPECT_LE(left + width, 1000 + c.room);
+        } else {
+            EXPECT_EQ(left, 1000);
+            EXPECT_EQ(end, 1000 + width);
+            // Nothing is too small to be drawn at all: height 1 at the least.
+            if (c.room >= 20) {
+                EXPECT_LE(end, 1000 + c.room);
+            }
+        }
+    }
+}
+
 TEST_F(TextTest, PlacedTextsStartWhereTheyAreAnchored)
 {
     struct Case {

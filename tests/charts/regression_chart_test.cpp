@@ -273,6 +273,54 @@ TEST_F(RegressionChartTest, PagesAreCountedAndDrawnInOrder)
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "51.00"), 1);
 }
 
+// In every language the page number ends inside the frame at its place,
+// the law texts end inside the frame, and the listing's column headers
+// stand apart inside their band.
+TEST_F(RegressionChartTest, PrintedTextsFitTheirPlacesInEveryLanguage)
+{
+    Load(ExactLaw({3.2, 6.0, 12.0, 25.0, 47.0}));
+    m_CrtlPrinter = true;
+    m_PrinterNumPages = 2;
+    const int saved = m_Conf_Lang;
+    for (int language = 0; language < LANG_COUNT; ++language) {
+        Languages().ChangeLanguage(language);
+        const std::string page = Languages().GetString(35).utf8_string();
+        for (int p = 0; p < 2; ++p) {
+            SCOPED_TRACE(testing::Message() << "language " << language << ", page " << p);
+            SvgRecord svg;
+            DrawRegressionPage(p, svg.dc());
+            std::vector<std::pair<double, double>> headers;   // left and right ends
+            int numbers = 0;
+            for (const SvgItem& t : svg.Texts()) {
+                const double left = t.Num("x");
+                const double right = left + t.Num("textLength");
+                const double y = t.Num("y");
+                if (t.text.rfind(page, 0) == 0) {
+                    ++numbers;
+                    EXPECT_EQ(left, 1830) << t.text;
+                    EXPECT_LE(right, 2000 - 5) << t.text;
+                }
+                if (y > 250) {
+                    EXPECT_LE(right, 2000 - 5) << t.text;
+                }
+                if (p == 1 && y > 300 && y <= 350) {
+                    EXPECT_GE(left, 400) << t.text;
+                    EXPECT_LE(right, 1900) << t.text;
+                    headers.push_back({left, right});
+                }
+            }
+            EXPECT_EQ(numbers, 1);
+            if (p == 1) {
+                ASSERT_EQ(headers.size(), 9u);
+                std::sort(headers.begin(), headers.end());
+                for (std::size_t i = 1; i < headers.size(); ++i)
+                    EXPECT_LT(headers[i - 1].second, headers[i].first) << "header " << i;
+            }
+        }
+    }
+    Languages().ChangeLanguage(saved);
+}
+
 TEST_F(RegressionChartTest, ChartPageCarriesTheLawAndTheChargeDistanceTable)
 {
     CommaDecimalLocale comma;
