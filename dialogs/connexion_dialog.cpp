@@ -4,6 +4,7 @@
 #include "dialogs/typed_number.h"
 #include "recording/state/settings_globals.h"
 
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
@@ -15,11 +16,17 @@ constexpr int kOctets = 4;
 constexpr int kWarningCaptionId = 12;
 constexpr int kWrongAddressId = 121;
 
+bool LaunchDefaultBrowser(const wxString& address)
+{
+    // A failure is ours to report (the fallback below): without this the
+    // toolkit would put its own error box on top of it.
+    wxLogNull quiet;
+    return wxLaunchDefaultBrowser(address, 0);
+}
+
 ConnexionDialog::BrowserLauncher& Launcher()
 {
-    static ConnexionDialog::BrowserLauncher launcher = [](const wxString& address) {
-        return wxLaunchDefaultBrowser(address, 0);
-    };
+    static ConnexionDialog::BrowserLauncher launcher = LaunchDefaultBrowser;
     return launcher;
 }
 
@@ -43,7 +50,7 @@ ConnexionDialog::~ConnexionDialog() = default;
 
 void ConnexionDialog::SetBrowserLauncher(BrowserLauncher launcher)
 {
-    Launcher() = std::move(launcher);
+    Launcher() = launcher ? std::move(launcher) : LaunchDefaultBrowser;
 }
 
 wxString ConnexionDialog::InstrumentAddress(const int octets[4])
