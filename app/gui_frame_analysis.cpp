@@ -35,8 +35,8 @@ wxCheckBox* NewTickedBox(wxWindow* parent, int id, const wxString& caption)
 }
 
 constexpr int kScrollStep = 10;
-// The information grid: what its row labels take beyond an eighth of its
-// width, and what its borders and scroll bars leave of that width.
+// The information grid: its width is shared in eighths after an allowance
+// for its frame; the row labels take their eighth and a fixed extra.
 constexpr int kGridEighths = 8;
 constexpr int kGridRowLabelExtra = 80;
 constexpr int kGridLabelAllowance = 104;
