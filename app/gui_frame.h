@@ -138,6 +138,14 @@ protected:
     void EnsureRegressionPanel();
     void EnsureLoggerPanel();
 
+    // The width the analysis panel's client area and its scroll bar (shown
+    // while the window is shorter than the panel's controls) take.
+    int AnalysisPanelWidth() const;
+    // From now on the information grid's columns share its width (the row
+    // labels and the seven channels) at every layout, not only when a record
+    // is shown; as built they keep the toolkit's widths.
+    void KeepInformationColumnsSized();
+
     // Frame level.
     wxMenuBar* m_menubar;
     wxMenu* m_menuFile;
@@ -314,4 +322,6 @@ private:
     void WireAnalysisEvents(bool connect);
     void WireBrowserEvents(bool connect);
     void WireRegressionEvents(bool connect);
+    void SizeInformationColumns();
+    void OnInformationGridSize(wxSizeEvent& event);
 };

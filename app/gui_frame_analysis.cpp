@@ -10,10 +10,13 @@
 #include <wx/font.h>
 #include <wx/grid.h>
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
+
+#include <algorithm>
 
 using namespace gui_frame_widgets;
 
@@ -31,12 +34,41 @@ wxCheckBox* NewTickedBox(wxWindow* parent, int id, const wxString& caption)
     return NewCheckBox(parent, id, caption, true);
 }
 
+constexpr int kScrollStep = 10;
+// The information grid: its width is shared in eighths after an allowance
+// for its frame; the row labels take their eighth and a fixed extra.
+constexpr int kGridEighths = 8;
+constexpr int kGridRowLabelExtra = 80;
+constexpr int kGridLabelAllowance = 104;
+
+// Scrolls up and down while the window is shorter than its controls. Its
+// best width keeps room for the scroll bar, so that the controls are never
+// squeezed when the bar appears.
+class AnalysisPanel : public wxScrolledWindow {
+public:
+    AnalysisPanel(wxWindow* parent, int id)
+        : wxScrolledWindow(parent, id, wxDefaultPosition, wxDefaultSize,
+                           wxTAB_TRAVERSAL | wxBORDER_RAISED | wxVSCROLL, wxT("panel"))
+    {
+        SetScrollRate(0, kScrollStep);
+    }
+
+protected:
+    wxSize DoGetBestSize() const override
+    {
+        if (GetSizer() == nullptr)
+            return wxScrolledWindow::DoGetBestSize();
+        const wxSize controls = GetSizer()->GetMinSize() + GetWindowBorderSize();
+        return wxSize(controls.GetWidth() + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this),
+                      controls.GetHeight());
+    }
+};
+
 }  // namespace
 
 void GUIFrame::CreateAnalysisPanel()
 {
-    m_panelAnalysis = new wxPanel(this, ID_PANEL_ANALYSIS, wxDefaultPosition, wxDefaultSize,
-                                  wxTAB_TRAVERSAL | wxBORDER_RAISED, wxT("panel"));
+    m_panelAnalysis = new AnalysisPanel(this, ID_PANEL_ANALYSIS);
     m_panelAnalysis->Hide();
     wxPanel* panel = m_panelAnalysis;
 
@@ -223,4 +255,35 @@ void GUIFrame::CreateDataPanel()
     m_panelData->SetSizer(panelSizer);
     m_panelData->Layout();
     panelSizer->Fit(m_panelData);
+}
+
+int GUIFrame::AnalysisPanelWidth() const
+{
+    return m_panelAnalysis->GetSize().GetWidth() - m_panelAnalysis->GetWindowBorderSize().GetWidth();
+}
+
+void GUIFrame::KeepInformationColumnsSized()
+{
+    SizeInformationColumns();
+    // Bound once however often a record is shown.
+    m_gridData->Unbind(wxEVT_SIZE, &GUIFrame::OnInformationGridSize, this);
+    m_gridData->Bind(wxEVT_SIZE, &GUIFrame::OnInformationGridSize, this);
+}
+
+void GUIFrame::OnInformationGridSize(wxSizeEvent& event)
+{
+    SizeInformationColumns();
+    event.Skip();
+}
+
+void GUIFrame::SizeInformationColumns()
+{
+    // The row labels take an eighth and a bit more, each channel an eighth;
+    // a grid too narrow for them gives the columns no width rather than a
+    // negative one.
+    const int column =
+        std::max((m_gridData->GetSize().GetWidth() - kGridLabelAllowance) / kGridEighths, 0);
+    m_gridData->SetRowLabelSize(column + kGridRowLabelExtra);
+    for (int channel = 0; channel < m_gridData->GetNumberCols(); ++channel)
+        m_gridData->SetColSize(channel, column);
 }

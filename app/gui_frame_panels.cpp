@@ -1,6 +1,7 @@
 // The record browser, regression and logger panels.
 #include "app/gui_frame.h"
 #include "app/gui_frame_widgets.h"
+#include "dialogs/least_size.h"
 
 #include "resources/browser_pictures.h"
 
@@ -52,9 +53,7 @@ wxSpinCtrl* NewSpin(wxWindow* parent, int width, int minimum, int maximum, int v
     spin->SetFont(SmallFont());
     // GTK 3 draws its two step buttons beside the field and cannot squeeze
     // them into the narrow width: let the control keep the width it needs.
-    const int needed = spin->GetBestSize().GetWidth();
-    if (needed > width)
-        spin->SetInitialSize(wxSize(needed, -1));
+    GrowFromLeastSize(*spin, wxSize(width, -1));
     return spin;
 }
 

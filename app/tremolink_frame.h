@@ -135,7 +135,7 @@ private:
     void PlaceRecordPanels(const wxSize& client);
     // Gives the canvas the screen's area; a sheet view is fitted again.
     void PlaceCanvas();
-    void PrepareInformationGrid(int panelWidth);
+    void PrepareInformationGrid();
     // Every screen keeps its layout when the window changes size.
     void OnFrameSize(wxSizeEvent& event);
     // Keeps the folder of a record list that has just been made.

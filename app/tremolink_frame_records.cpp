@@ -31,8 +31,6 @@ namespace {
 
 // The command-line record comes in as an Open without a dialog.
 constexpr int kOpenWithoutDialog = 0;
-constexpr int kGridLabelAllowance = 104;
-constexpr int kGridRowLabelExtra = 80;
 
 // Tools and menu items while a record is shown, and the previous and next
 // tools when there is a list to step through.
@@ -141,7 +139,7 @@ void TremolinkFrame::ShowSIS()
     canvas = new MyCanvas(GetCanvasParent(), area.GetPosition(), area.GetSize());
     canvas->SetCursor(wxCursor(wxCURSOR_CROSS));
     canvas->OnZoomx1();
-    PrepareInformationGrid(m_panelAnalysis->GetClientSize().GetWidth());
+    PrepareInformationGrid();
 
     SetStatusField(Languages().GetString(kIdFile) + ": " + m_FileName, 0);
     SetStatusField(wxEmptyString, 1);
@@ -180,17 +178,13 @@ void TremolinkFrame::TickChannelBoxes()
         ChannelBox(channel)->SetValue(m_SISNumCh > channel);
 }
 
-void TremolinkFrame::PrepareInformationGrid(int panelWidth)
+void TremolinkFrame::PrepareInformationGrid()
 {
     EnsureRecordPanels();
     Languages texts;
     m_gridData->EnableEditing(false);
-    // A window too narrow for the columns gives them no width rather than a
-    // negative one.
-    const int column = std::max((GetClientSize().GetWidth() - panelWidth - kGridLabelAllowance) / 8, 0);
-    m_gridData->SetRowLabelSize(column + kGridRowLabelExtra);
+    KeepInformationColumnsSized();
     for (int channel = 0; channel < kMaxChannels; ++channel) {
-        m_gridData->SetColSize(channel, column);
         m_gridData->SetColLabelValue(channel,
                                      texts.GetString(kIdChannel) + wxString::Format(": %d", channel + 1));
     }

@@ -106,7 +106,7 @@ void TremolinkFrame::PlaceRecordPanels(const wxSize& client)
     const bool gridShown = m_gridData->IsShown();
     m_gridData->Show();
     m_panelData->Fit();
-    const int panelWidth = m_panelAnalysis->GetClientSize().GetWidth();
+    const int panelWidth = AnalysisPanelWidth();
     const int gridHeight = m_panelData->GetClientSize().GetHeight();
     m_panelData->SetSize(panelWidth + kPanelGap, client.GetHeight() - gridHeight,
                          NotNegative(client.GetWidth() - panelWidth - kPanelGap), gridHeight);
@@ -136,7 +136,7 @@ wxRect TremolinkFrame::GetCanvasArea()
     const wxSize client = GetClientSize();
     switch (m_screen) {
     case ScreenState::Record: {
-        const int left = m_panelAnalysis->GetClientSize().GetWidth() + kPanelGap;
+        const int left = AnalysisPanelWidth() + kPanelGap;
         const int gridHeight = m_panelData->GetSize().GetHeight();
         return wxRect(left, 0, NotNegative(client.GetWidth() - left),
                       NotNegative(client.GetHeight() - gridHeight));

@@ -2,11 +2,11 @@
 
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
+#include "dialogs/least_size.h"
 #include "dialogs/user_message.h"
 #include "recording/functions.h"
 #include "recording/state/globals.h"
 
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -25,12 +25,13 @@ ChangeNotesDialog::ChangeNotesDialog(wxWindow* parent)
 {
     Languages texts;
     const wxString note = texts.GetString(kIdNote);
-    static_cast<wxStaticText*>(FindWindow(ID_NOTE1_LABEL))->SetLabel(note + " 1");
-    static_cast<wxStaticText*>(FindWindow(ID_NOTE2_LABEL))->SetLabel(note + " 2");
-    static_cast<wxStaticText*>(FindWindow(ID_NOTE3_LABEL))->SetLabel(note + " 3");
+    RelabelKeepingLeastSize(*FindWindow(ID_NOTE1_LABEL), note + " 1");
+    RelabelKeepingLeastSize(*FindWindow(ID_NOTE2_LABEL), note + " 2");
+    RelabelKeepingLeastSize(*FindWindow(ID_NOTE3_LABEL), note + " 3");
     static_cast<wxTextCtrl*>(FindWindow(ID_NOTE1_TEXT))->ChangeValue(m_SISNote1);
     static_cast<wxTextCtrl*>(FindWindow(ID_NOTE2_TEXT))->ChangeValue(m_SISNote2);
     static_cast<wxTextCtrl*>(FindWindow(ID_NOTE3_TEXT))->ChangeValue(m_SISNotePost);
+    RefitDialog(*this);
 }
 
 ChangeNotesDialog::~ChangeNotesDialog() = default;

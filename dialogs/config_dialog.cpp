@@ -3,6 +3,7 @@
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
 #include "dialogs/control_by_id.h"
+#include "dialogs/least_size.h"
 #include "dialogs/typed_number.h"
 #include "recording/state/settings_globals.h"
 
@@ -142,10 +143,13 @@ void ConfigDialog::LabelControls()
     ConfigNotebook->SetSelection(0);
     for (const Caption& caption : kCaptions) {
         wxWindow* control = FindWindow(caption.windowId);
-        control->SetLabel(texts.GetString(caption.textId));
+        RelabelKeepingLeastSize(*control, texts.GetString(caption.textId));
         if (caption.heading)
             control->CentreOnParent(wxHORIZONTAL);
     }
+    // Every tab shows whole, without the notebook's scroll arrows.
+    GrowFromLeastSize(*ConfigNotebook, wxSize(TabStripWidth(*ConfigNotebook), -1));
+    RefitDialog(*this);
 }
 
 void ConfigDialog::LoadSettings()

@@ -5,6 +5,7 @@
 #include "dialogs/typed_number.h"
 #include "recording/state/settings_globals.h"
 
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
@@ -14,11 +15,17 @@ namespace {
 
 constexpr int kOctets = 4;
 
+bool LaunchDefaultBrowser(const wxString& address)
+{
+    // A failure is ours to report (the fallback below): without this the
+    // toolkit would put its own error box on top of it.
+    wxLogNull quiet;
+    return wxLaunchDefaultBrowser(address, 0);
+}
+
 ConnexionDialog::BrowserLauncher& Launcher()
 {
-    static ConnexionDialog::BrowserLauncher launcher = [](const wxString& address) {
-        return wxLaunchDefaultBrowser(address, 0);
-    };
+    static ConnexionDialog::BrowserLauncher launcher = LaunchDefaultBrowser;
     return launcher;
 }
 
@@ -42,7 +49,7 @@ ConnexionDialog::~ConnexionDialog() = default;
 
 void ConnexionDialog::SetBrowserLauncher(BrowserLauncher launcher)
 {
-    Launcher() = std::move(launcher);
+    Launcher() = launcher ? std::move(launcher) : LaunchDefaultBrowser;
 }
 
 wxString ConnexionDialog::InstrumentAddress(const int octets[4])

@@ -13,7 +13,8 @@ public:
     ~ConnexionDialog() override;
 
     // Opens an address in the default browser; false when no browser could
-    // be started. wxLaunchDefaultBrowser unless replaced (tests do).
+    // be started. wxLaunchDefaultBrowser unless replaced (tests do); an
+    // empty launcher brings it back.
     using BrowserLauncher = std::function<bool(const wxString& address)>;
     static void SetBrowserLauncher(BrowserLauncher launcher);
 

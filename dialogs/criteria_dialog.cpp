@@ -4,6 +4,7 @@
 #include "catalogue/text_ids.h"
 #include "charts/criteria_limits.h"
 #include "charts/my_canvas.h"
+#include "dialogs/least_size.h"
 #include "dialogs/typed_number.h"
 #include "recording/state/globals.h"
 #include "recording/state/main_window_services.h"
@@ -75,11 +76,12 @@ CriteriaDialog::CriteriaDialog(wxWindow* parent)
 
     StructureRadioBox->Fit();
     StructureRadioBox->Refresh();
-    Fit();
+    RefitDialog(*this);
     Refresh();
     StructureRadioBox->Show(entry.structures);
-    // A hidden radio box takes no room.
-    Fit();
+    // A hidden radio box takes no room: Fit alone would keep the size it
+    // measured with the box shown.
+    RefitDialog(*this);
 }
 
 CriteriaDialog::~CriteriaDialog() = default;

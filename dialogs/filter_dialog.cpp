@@ -2,6 +2,7 @@
 
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
+#include "dialogs/least_size.h"
 #include "recording/state/globals.h"
 
 #include <wx/radiobut.h>
@@ -23,11 +24,12 @@ FilterDialog::FilterDialog(wxWindow* parent)
                        wxDEFAULT_DIALOG_STYLE)
 {
     Languages texts;
-    FindWindow(ID_FILTERS_HEADING)->SetLabel(texts.GetString(kIdFilters));
-    FindWindow(ID_CUT_OFF_HEADING)->SetLabel(texts.GetString(kIdCutOff));
-    FindWindow(ID_HIGH_PASS)->SetLabel(texts.GetString(kIdHighPass));
-    FindWindow(ID_LOW_PASS)->SetLabel(texts.GetString(kIdLowPass));
-    FindWindow(ID_BAND_PASS)->SetLabel(texts.GetString(kIdBandPass));
+    RelabelKeepingLeastSize(*FindWindow(ID_FILTERS_HEADING), texts.GetString(kIdFilters));
+    RelabelKeepingLeastSize(*FindWindow(ID_CUT_OFF_HEADING), texts.GetString(kIdCutOff));
+    RelabelKeepingLeastSize(*FindWindow(ID_HIGH_PASS), texts.GetString(kIdHighPass));
+    RelabelKeepingLeastSize(*FindWindow(ID_LOW_PASS), texts.GetString(kIdLowPass));
+    RelabelKeepingLeastSize(*FindWindow(ID_BAND_PASS), texts.GetString(kIdBandPass));
+    RefitDialog(*this);
     // GTK always has one button of a radio group chosen: a hidden member of
     // the group holds the choice until the user makes one, so that OK
     // without a choice applies nothing.

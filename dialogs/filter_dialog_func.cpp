@@ -1,6 +1,7 @@
 #include "dialogs/filter_dialog_func.h"
 
 #include "dialogs/dialog_buttons.h"
+#include "dialogs/least_size.h"
 #include "resources/filter_pictures.h"
 #include "resources/xpm_picture.h"
 
@@ -82,6 +83,9 @@ FilterDialogFunc::FilterDialogFunc(wxWindow* parent, int id, const wxString& tit
     CutOffSpin = new wxSpinCtrl(this, ID_CUT_OFF, wxEmptyString, wxDefaultPosition,
                                 wxSize(kCutOffWidth, -1), wxSP_ARROW_KEYS, kLowestCutOff,
                                 kHighestCutOff, kFirstCutOff);
+    // GTK 3 puts both step buttons beside the field: narrower than it needs,
+    // the control loses its "+" button.
+    GrowFromLeastSize(*CutOffSpin, wxSize(kCutOffWidth, -1));
     cutOff->Add(CutOffSpin, 0, wxALL, 5);
     HzLabel = new wxStaticText(this, wxID_ANY, "Hz", wxDefaultPosition, wxDefaultSize,
                                wxST_NO_AUTORESIZE);

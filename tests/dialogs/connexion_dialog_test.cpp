@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/log.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
+#include <wx/utils.h>
 
 #include <array>
 #include <memory>
@@ -226,4 +228,37 @@ TEST(ConnexionDialog, TitleAndMessageFollowTheLanguage)
         EXPECT_EQ(script.Messages()[0].text, Languages().GetString(121)) << "language " << language;
         EXPECT_EQ(script.Messages()[0].caption, Languages().GetString(12));
     }
+}
+
+TEST(ConnexionDialog, WithoutABrowserOnlyTheProgramsOwnBoxShows)
+{
+    Frame();
+    AddressGuard guard;
+    StoreAddress({10, 0, 0, 2});
+    // The toolkit's own launcher, with nothing on the path to start a browser.
+    ConnexionDialog::SetBrowserLauncher(nullptr);
+    wxString path;
+    wxGetEnv("PATH", &path);
+    TempFolder empty;
+    wxSetEnv("PATH", wxString::FromUTF8(empty.Path()));
+    DialogScript script;
+    wxString offered;
+    script.Then([&](wxDialog& dialog) { Press(dialog, wxID_OK); });
+    script.Then([&](wxDialog& fallback) {
+        auto* entry = dynamic_cast<wxTextEntryDialog*>(&fallback);
+        ASSERT_NE(entry, nullptr);
+        offered = entry->GetValue();
+        Press(fallback, wxID_OK);
+    });
+    Choose(1009);
+    // Whatever the toolkit logged comes up now.
+    wxLog::FlushActive();
+    Pump(50);
+    wxSetEnv("PATH", path);
+    ConnexionDialog::SetBrowserLauncher([](const wxString&) { return false; });
+    EXPECT_EQ(script.ActionsRun(), 2);
+    EXPECT_EQ(offered, "ftp://10.0.0.2");
+    for (const ShownMessage& message : script.Messages())
+        ADD_FAILURE() << "also shown: " << message.text.utf8_string();
+    EXPECT_TRUE(script.UnscriptedTitles().empty());
 }

@@ -1,4 +1,5 @@
 #include "tests/support/gui_test_main.h"
+#include "tests/support/toolkit_diagnostics.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -35,6 +36,7 @@ int RunGuiTests(int argc, char** argv, wxApp* app)
         return RUN_ALL_TESTS();
     wxApp::SetInstance(app);
     wxSetAssertHandler(ReportAssert);
+    FailOnToolkitDiagnostics();
     int toolkitArgc = 1;
     char* toolkitArgv[] = {argv[0], nullptr};
     if (!wxEntryStart(toolkitArgc, toolkitArgv)) {
