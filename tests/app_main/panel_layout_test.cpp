@@ -4,7 +4,7 @@
 #include "catalogue/languages.h"
 #include "charts/my_canvas.h"
 #include "recording/state/globals.h"
-#include "tests/app_main/dialog_fixture.h"
+#include "tests/dialogs/dialog_fixture.h"
 #include "tests/app_main/program_fixture.h"
 #include "tests/app_main/text_fit.h"
 

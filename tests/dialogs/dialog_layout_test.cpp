@@ -6,7 +6,7 @@
 #include "dialogs/criteria_dialog.h"
 #include "dialogs/filter_dialog.h"
 #include "recording/state/globals.h"
-#include "tests/app_main/dialog_fixture.h"
+#include "tests/dialogs/dialog_fixture.h"
 #include "tests/app_main/program_fixture.h"
 #include "tests/app_main/text_fit.h"
 
