@@ -3,6 +3,7 @@
 // the window goes.
 #include "app/tremolink_frame.h"
 
+#include "app/start_state.h"
 #include "app/tremolink_frame_geometry.h"
 #include "catalogue/languages.h"
 #include "recording/state/globals.h"
@@ -59,10 +60,6 @@ const ItemLabel kToolTips[] = {
     {GUIFrame::ID_TOOL_PREVIEW, 57}, {GUIFrame::ID_TOOL_PREVIOUS_FILE, 65},
     {GUIFrame::ID_TOOL_NEXT_FILE, 66}, {GUIFrame::ID_TOOL_CONFIG, 62},
 };
-
-// At start only the commands that lead out of the start state are offered.
-constexpr int kStartTools = 0x21B;
-constexpr int kStartMenuItems = 0x1FE000;
 
 }  // namespace
 

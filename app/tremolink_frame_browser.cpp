@@ -24,7 +24,8 @@
 namespace {
 
 // Exit, print and preview.
-constexpr int kBrowserButtons = 0x61;
+constexpr int kBrowserButtons = BTN_EXIT | BTN_PRINT | BTN_PREVIEW;
+static_assert(kBrowserButtons == 0x61, "browser tools");
 constexpr int kFirstMonthId = 160;
 constexpr int kMonths = 12;
 
