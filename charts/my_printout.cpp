@@ -2,6 +2,7 @@
 
 #include "catalogue/languages.h"
 #include "charts/graphs_functions.h"
+#include "charts/page_units.h"
 #include "recording/functions.h"
 #include "recording/print_pages.h"
 #include "recording/state/globals.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr float kPageWidth = 2100.0f;
-constexpr float kPageHeight = 2970.0f;
 constexpr int kOffsetUnit = 3;   // device units per configured offset step
 constexpr int kPrintingRecordsId = 303;
 constexpr int kPageLabelId = 35;

@@ -16,9 +16,6 @@ class GraphsFunctions;
 class Languages;
 class wxDC;
 
-constexpr int kSheetPageWidth = 2100;
-constexpr int kSheetPageHeight = 2970;
-
 void SheetText(int height, bool bold, bool italic);
 // Keeps the italic state the frame left (the long-term sheets stay italic).
 void SheetText(int height, bool bold);

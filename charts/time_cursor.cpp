@@ -11,7 +11,6 @@
 namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
-constexpr double kMonitorRowSeconds = 2.0;
 
 // Nearest row, the way the instrument's own software rounds (non-negative
 // values only), then kept on the loaded rows. NaN reads as row 0.
@@ -99,7 +98,7 @@ int RowUnderPointer(CursorRecordKind kind, float t, int showStart, int showEnd,
         position = static_cast<double>(samplesPerSecond) * t / 1000.0;
         break;
     case CursorRecordKind::Monitor:
-        position = t / 1000.0 / kMonitorRowSeconds;
+        position = t / 1000.0 / kMonitorSecondsPerRow;
         break;
     case CursorRecordKind::KBfLong: {
         const double span = static_cast<double>(showEnd) - showStart;

@@ -21,8 +21,6 @@ namespace {
 constexpr int kTimeDivisions = 10;
 constexpr int kIdWave = 216;
 constexpr int kIdMath = 217;
-// Monitor records keep one row every 2 s.
-constexpr int kMonitorSecondsPerRow = 2;
 // Channels 1-3 carry the KBf curves.
 constexpr int kKBfChannels = 3;
 

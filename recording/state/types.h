@@ -10,6 +10,10 @@ constexpr int kMaxChannels = 7;
 constexpr int kMaxSamples = 65536;
 constexpr int kSpectrumBands = 512;
 constexpr int kKBTiRows = 1024;
+// The long-term KBf window in m_Trans always has this many rows.
+constexpr int kKBfWindowRows = 8192;
+// A monitor record keeps one row every 2 s.
+constexpr int kMonitorSecondsPerRow = 2;
 constexpr int kPrintPages = 5000;
 constexpr int kLogoCount = 3;
 constexpr int kColourCount = 6;

@@ -18,7 +18,6 @@
 namespace {
 
 using kbf_decimation::kColumns;
-using kbf_decimation::kWindowRows;
 using kbf_decimation::WindowRow;
 using reader_test::ReaderTest;
 
@@ -41,10 +40,10 @@ std::vector<std::int16_t> StoredRows(const std::string& path)
 std::vector<float> PlainWindow(const std::vector<std::int16_t>& stored, std::uint64_t firstRow,
                                std::uint64_t dataRows, double ratio)
 {
-    std::vector<float> window(kWindowRows * kColumns);
+    std::vector<float> window(kKBfWindowRows * kColumns);
     double position = 0;
     std::uint64_t row = firstRow;
-    for (int j = 0; j < kWindowRows; ++j) {
+    for (int j = 0; j < kKBfWindowRows; ++j) {
         int best[kColumns];
         int magnitude[kColumns];
         for (int c = 0; c < kColumns; ++c)
@@ -106,20 +105,20 @@ TEST_F(KBfDecimationTest, EveryRowMatchesAPlainPassForAnyNumberOfThreads)
     for (const Window& w : kWindows) {
         SCOPED_TRACE(w.name);
         const std::uint64_t firstRow = static_cast<std::uint64_t>(w.startMs) * kRowsPerSecond / 1000;
-        const double ratio = kWindowRows / ((w.endMs - w.startMs) * 1.024);
+        const double ratio = kKBfWindowRows / ((w.endMs - w.startMs) * 1.024);
         const std::vector<float> expected = PlainWindow(stored, firstRow, dataRows, ratio);
         for (int threads : {1, 2, 3, 8}) {
             SCOPED_TRACE("threads " + std::to_string(threads));
-            std::vector<WindowRow> window(kWindowRows);
+            std::vector<WindowRow> window(kKBfWindowRows);
             std::vector<int> progress;
             ASSERT_TRUE(kbf_decimation::DecimateRows(fd, firstRow, dataRows, ratio, threads, window.data(),
                                                      [&progress](int rows) { progress.push_back(rows); }));
-            for (int j = 0; j < kWindowRows; ++j)
+            for (int j = 0; j < kKBfWindowRows; ++j)
                 for (int c = 0; c < kColumns; ++c)
                     ASSERT_EQ(window[j][c], expected[j * kColumns + c]) << "row " << j << " column " << c;
             ASSERT_FALSE(progress.empty());
             EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
-            EXPECT_EQ(progress.back(), kWindowRows);
+            EXPECT_EQ(progress.back(), kKBfWindowRows);
         }
     }
     ::close(fd);
@@ -135,15 +134,15 @@ TEST_F(KBfDecimationTest, AReadThatFailsStopsEveryThread)
     ASSERT_GE(fd, 0);
     for (int threads : {1, 2, 8}) {
         SCOPED_TRACE("threads " + std::to_string(threads));
-        std::vector<WindowRow> window(kWindowRows);
+        std::vector<WindowRow> window(kKBfWindowRows);
         int last = 0;
-        EXPECT_FALSE(kbf_decimation::DecimateRows(fd, 0, dataRows, kWindowRows / (90000 * 1.024), threads,
+        EXPECT_FALSE(kbf_decimation::DecimateRows(fd, 0, dataRows, kKBfWindowRows / (90000 * 1.024), threads,
                                                   window.data(), [&last](int rows) { last = rows; }));
-        EXPECT_LT(last, kWindowRows);
+        EXPECT_LT(last, kKBfWindowRows);
     }
     ::close(fd);
     // Nor does a closed descriptor get anywhere.
-    std::vector<WindowRow> window(kWindowRows);
+    std::vector<WindowRow> window(kKBfWindowRows);
     EXPECT_FALSE(kbf_decimation::DecimateRows(fd, 0, dataRows, 0.1, 2, window.data(), [](int) {}));
 }
 
@@ -172,7 +171,7 @@ TEST_F(KBfDecimationTest, AReadFailingPartWayLeavesTheLoadedWindowInPlace)
         WriteNoiseRecord(61, "0000L103.sis");
         ASSERT_TRUE(Load("0000L103.sis", true));
         // Another window on screen than the one the file would give.
-        for (int j = 0; j < kWindowRows; ++j)
+        for (int j = 0; j < kKBfWindowRows; ++j)
             for (int c = 0; c < kColumns; ++c)
                 m_Trans[j][c] = 7.0f;
         const reader_test::LoadedState before = reader_test::LoadedState::Capture();
