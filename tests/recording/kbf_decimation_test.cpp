@@ -146,6 +146,38 @@ TEST_F(KBfDecimationTest, AReadThatFailsStopsEveryThread)
     EXPECT_FALSE(kbf_decimation::DecimateRows(fd, 0, dataRows, 0.1, 2, window.data(), [](int) {}));
 }
 
+TEST_F(KBfDecimationTest, EqualPeaksAcrossTwoReadsKeepTheFirst)
+{
+    // A third of an output row per input row: output row 2730 takes rows
+    // 8191 and 8192, the last row of the first read and the first of the
+    // next. Rows around them are quiet; equal magnitudes of both signs meet.
+    const std::string path = WriteNoiseRecord(30, "0000L104.sis");
+    constexpr std::uint64_t kLastOfFirstRead = 8191;
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        for (std::uint64_t row = kLastOfFirstRead - 3; row <= kLastOfFirstRead + 4; ++row) {
+            unsigned char bytes[2 * kColumns] = {};
+            const bool first = row == kLastOfFirstRead, second = row == kLastOfFirstRead + 1;
+            for (int c = 0; c < kColumns && (first || second); ++c) {
+                // Even columns rise first, odd columns fall first.
+                const std::int16_t v = static_cast<std::int16_t>((c % 2 == 0) == first ? 750 : -750);
+                bytes[2 * c] = static_cast<unsigned char>(v & 0xFF);
+                bytes[2 * c + 1] = static_cast<unsigned char>((v >> 8) & 0xFF);
+            }
+            file.seekp(static_cast<std::streamoff>(kRowsOffset + sizeof bytes * row));
+            file.write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+        }
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    std::vector<WindowRow> window(kKBfWindowRows);
+    ASSERT_TRUE(kbf_decimation::DecimateRows(fd, 0, 30 * kRowsPerSecond, 1.0 / 3.0, 1, window.data(),
+                                             [](int) {}));
+    ::close(fd);
+    for (int c = 0; c < kColumns; ++c)
+        EXPECT_EQ(window[2730][c], c % 2 == 0 ? 7.5f : -7.5f) << "column " << c;
+}
+
 // Cuts the record file short when the load starts showing progress, that is
 // after its length was checked: the reads of the rows then fail.
 class CuttingReporter : public ProgressReporter {
