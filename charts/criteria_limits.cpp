@@ -38,9 +38,10 @@ constexpr LimitSegment DinSegment(const DinLine& line, float f1, float f2)
 // The DIN chart's frequency axis ends here; the lines run on to it.
 constexpr float kDinChartTopHz = 120;
 
-// The lines and limits are the product's own and are kept as they are. Set
-// against the published standards, the calculator limits agree within 1 %
-// (USBM below 3 Hz is 0.1865 f + 0.0004 against 2 pi 0.03 f, -0.8 to -1.0 %;
+// The lines the charts draw and the limits the calculator gives. Each chart
+// line runs straight between round corner values, which keeps it easy to read
+// off. Set against the published standards, the calculator limits agree
+// within 1 % (USBM below 3 Hz is 0.1865 f + 0.0004 against 2 pi 0.03 f, -0.8 to -1.0 %;
 // the 0.008 in line is 0.05 f against 0.0503 f, -0.5 %). Where the chart lines
 // depart from the published values:
 // - UNE 22-381: the three 15-75 Hz lines are drawn from (15, v) to (75, 5 v)
