@@ -3,6 +3,7 @@
 // the window goes.
 #include "app/tremolink_frame.h"
 
+#include "app/start_state.h"
 #include "app/tremolink_frame_geometry.h"
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
@@ -67,10 +68,6 @@ const ItemLabel kToolTips[] = {
     {GUIFrame::ID_TOOL_NEXT_FILE, kIdNextFile},
     {GUIFrame::ID_TOOL_CONFIG, kIdConfiguration},
 };
-
-// At start only the commands that lead out of the start state are offered.
-constexpr int kStartTools = 0x21B;
-constexpr int kStartMenuItems = 0x1FE000;
 
 }  // namespace
 

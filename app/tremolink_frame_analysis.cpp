@@ -30,10 +30,26 @@
 namespace {
 
 // Panel masks of the commands (PanelButtons bits).
-constexpr PanelButtonsMask kEventTimePanel = 0x3FF81FD;
-constexpr PanelButtonsMask kLongRecordTimePanel = 0x1681FD;
+// Zoom and navigation but the zoom-to-area button, which follows the marks.
+constexpr PanelButtonsMask kTimeNavigation = PanelButtons::ZoomX1 | PanelButtons::ZoomOut |
+                                             PanelButtons::ZoomIn | PanelButtons::GoStart |
+                                             PanelButtons::GoEnd | PanelButtons::Forward |
+                                             PanelButtons::Rewind;
+constexpr PanelButtonsMask kEventTimePanel =
+    kTimeNavigation | PanelButtons::Channel1 | PanelButtons::Wave | PanelButtons::Math1 |
+    PanelButtons::ShowData | PanelButtons::ShowWave | PanelButtons::ShowCriteria |
+    PanelButtons::Notes | PanelButtons::FrequencyAnalysis | PanelButtons::Filter |
+    PanelButtons::Derivative | PanelButtons::Integral | PanelButtons::Rms;
+static_assert(kEventTimePanel == 0x3FF81FD, "event time panel");
+constexpr PanelButtonsMask kLongRecordTimePanel = kTimeNavigation | PanelButtons::Channel1 |
+                                                  PanelButtons::Wave | PanelButtons::ShowData |
+                                                  PanelButtons::ShowWave | PanelButtons::Notes;
+static_assert(kLongRecordTimePanel == 0x1681FD, "long record time panel");
 constexpr PanelButtonsMask kFrequencyPanel = PanelButtons::ShowData;
-constexpr PanelButtonsMask kDerivedPanel = 0x9C0180FD;
+constexpr PanelButtonsMask kDerivedPanel = kTimeNavigation | PanelButtons::Wave | PanelButtons::Math1 |
+                                           PanelButtons::DataTitle | PanelButtons::DataLine1 |
+                                           PanelButtons::DataLine2 | PanelButtons::Restore;
+static_assert(kDerivedPanel == 0x9C0180FD, "derived panel");
 // Tool bar: the FFT window combo box and slider.
 constexpr int kFFTControls = BTN_FFT_COMBO | BTN_FFT_SLIDER;
 

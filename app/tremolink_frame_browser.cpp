@@ -26,7 +26,8 @@
 namespace {
 
 // Exit, print and preview.
-constexpr int kBrowserButtons = 0x61;
+constexpr int kBrowserButtons = BTN_EXIT | BTN_PRINT | BTN_PREVIEW;
+static_assert(kBrowserButtons == 0x61, "browser tools");
 constexpr int kMonths = 12;
 
 struct Caption {

@@ -11,8 +11,12 @@ namespace {
 
 // Zoom x1, zoom out, zoom in, show data and show wave; frequency analysis
 // too for an event record.
-constexpr PanelButtonsMask kCriteriaPanel = 0x26000D;
-constexpr PanelButtonsMask kLongRecordCriteriaPanel = 0x6000D;
+constexpr PanelButtonsMask kLongRecordCriteriaPanel = PanelButtons::ZoomX1 | PanelButtons::ZoomOut |
+                                                     PanelButtons::ZoomIn | PanelButtons::ShowData |
+                                                     PanelButtons::ShowWave;
+static_assert(kLongRecordCriteriaPanel == 0x6000D, "long record criteria panel");
+constexpr PanelButtonsMask kCriteriaPanel = kLongRecordCriteriaPanel | PanelButtons::FrequencyAnalysis;
+static_assert(kCriteriaPanel == 0x26000D, "criteria panel");
 
 }  // namespace
 

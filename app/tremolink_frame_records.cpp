@@ -4,6 +4,7 @@
 #include "app/tremolink_frame.h"
 
 #include "app/chosen_file.h"
+#include "app/start_state.h"
 #include "catalogue/languages.h"
 #include "catalogue/text_case.h"
 #include "catalogue/text_ids.h"
@@ -34,12 +35,16 @@ constexpr int kOpenWithoutDialog = 0;
 
 // Tools and menu items while a record is shown, and the previous and next
 // tools when there is a list to step through.
-constexpr int kRecordButtons = 0x1065;
-constexpr int kStepButtons = 0x180;
-constexpr int kStartStateButtons = 0x1FE21B;
+constexpr int kRecordButtons = BTN_EXIT | BTN_CLOSE | BTN_PRINT | BTN_PREVIEW | BTN_MENU_EXPORT;
+static_assert(kRecordButtons == 0x1065, "record tools");
+constexpr int kStepButtons = BTN_PREVIOUS | BTN_NEXT;
+static_assert(kStepButtons == 0x180, "step tools");
 // Analysis panel of an event record, and of a long-term KBf or monitor record.
-constexpr PanelButtonsMask kEventPanel = 0x3C0000;
-constexpr PanelButtonsMask kLongRecordPanel = 0x140000;
+constexpr PanelButtonsMask kEventPanel = PanelButtons::ShowWave | PanelButtons::ShowCriteria |
+                                         PanelButtons::Notes | PanelButtons::FrequencyAnalysis;
+static_assert(kEventPanel == 0x3C0000, "event panel");
+constexpr PanelButtonsMask kLongRecordPanel = PanelButtons::ShowWave | PanelButtons::Notes;
+static_assert(kLongRecordPanel == 0x140000, "long record panel");
 
 bool SameFolder(const wxString& a, const wxString& b)
 {
@@ -232,7 +237,7 @@ void TremolinkFrame::OnChangeFile(wxCommandEvent& event)
 
 void TremolinkFrame::OnPanelExit(wxCommandEvent&)
 {
-    Enable_Buttons(kStartStateButtons, true);
+    Enable_Buttons(kStartState, true);
     ShowScreen(ScreenState::Start);
     DestroyCanvas();
     SetStatusField(wxEmptyString, 1);

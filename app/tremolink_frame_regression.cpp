@@ -29,8 +29,10 @@
 namespace {
 
 // Exit and close, with their menu items; then also print and preview.
-constexpr int kRegressionPanelButtons = 0x5;
-constexpr int kRegressionChartButtons = 0x65;
+constexpr int kRegressionPanelButtons = BTN_EXIT | BTN_CLOSE;
+static_assert(kRegressionPanelButtons == 0x5, "regression panel tools");
+constexpr int kRegressionChartButtons = kRegressionPanelButtons | BTN_PRINT | BTN_PREVIEW;
+static_assert(kRegressionChartButtons == 0x65, "regression chart tools");
 constexpr float kStartRatio = -0.5f;
 constexpr double kSmallestRatio = 0.01;
 constexpr double kSmallestVelocity = 0.001;

@@ -1,5 +1,6 @@
 #include "charts/criteria_limits.h"
 
+#include "recording/din4150_lines.h"
 #include "recording/state/types.h"
 
 #include <climits>
@@ -17,9 +18,30 @@ namespace {
 constexpr int kAbove = INT_MAX;   // the last band of a curve
 constexpr int kLine = COLOUR_LINE1;
 
-// The lines and limits are the product's own and are kept as they are. Set
-// against the published standards, the calculator limits agree within 1 %
-// (USBM below 3 Hz is 0.1865 f + 0.0004 against 2 pi 0.03 f, -0.8 to -1.0 %;
+// A DIN 4150-3 line as the calculator's bands: at 10 and 50 Hz both pieces
+// meet, so whole frequencies from 10 on may start the next piece.
+constexpr LimitCurve DinCurve(const DinLine& line)
+{
+    return {4,
+            {{9, 0, line.below10},
+             {49, line.slope10to50, line.offset10to50},
+             {100, line.slope50to100, line.offset50to100},
+             {kAbove, 0, line.above100}}};
+}
+
+// The piece of a DIN 4150-3 line from f1 to f2, drawn straight.
+constexpr LimitSegment DinSegment(const DinLine& line, float f1, float f2)
+{
+    return {f1, DinLimitAt(line, f1), f2, DinLimitAt(line, f2), kLine};
+}
+
+// The DIN chart's frequency axis ends here; the lines run on to it.
+constexpr float kDinChartTopHz = 120;
+
+// The lines the charts draw and the limits the calculator gives. Each chart
+// line runs straight between round corner values, which keeps it easy to read
+// off. Set against the published standards, the calculator limits agree
+// within 1 % (USBM below 3 Hz is 0.1865 f + 0.0004 against 2 pi 0.03 f, -0.8 to -1.0 %;
 // the 0.008 in line is 0.05 f against 0.0503 f, -0.5 %). Where the chart lines
 // depart from the published values:
 // - UNE 22-381: the three 15-75 Hz lines are drawn from (15, v) to (75, 5 v)
@@ -51,21 +73,17 @@ const CriterionLimits kCriterionLimits[] = {
          {2, 9, 15, 9, kLine}, {15, 9, 75, 45, kLine}, {75, 45, 200, 45, kLine},
          {2, 20, 15, 20, kLine}, {15, 20, 75, 100, kLine}, {75, 100, 200, 100, kLine},
      }},
-    {CRIT_DIN_4150, "DIN 4150", 0, 120, 0, 60, true, false,
-     3, 3,
-     {
-         {4, {{9, 0, 20}, {49, 0.5f, 15}, {100, 0.2f, 30}, {kAbove, 0, 50}}},
-         {4, {{9, 0, 5}, {49, 0.25f, 2.5f}, {100, 0.1f, 10}, {kAbove, 0, 20}}},
-         {4, {{9, 0, 3}, {49, 0.125f, 1.75f}, {100, 0.04f, 6}, {kAbove, 0, 10}}},
-     },
+    {CRIT_DIN_4150, "DIN 4150", 0, kDinChartTopHz, 0, 60, true, false,
+     kDinLineCount, kDinLineCount,
+     {DinCurve(kDinLines[0]), DinCurve(kDinLines[1]), DinCurve(kDinLines[2])},
      12,
      {
-         {0, 3, 10, 3, kLine}, {10, 3, 50, 8, kLine},
-         {50, 8, 100, 10, kLine}, {100, 10, 120, 10, kLine},
-         {0, 5, 10, 5, kLine}, {10, 5, 50, 15, kLine},
-         {50, 15, 100, 20, kLine}, {100, 20, 120, 20, kLine},
-         {0, 20, 10, 20, kLine}, {10, 20, 50, 40, kLine},
-         {50, 40, 100, 50, kLine}, {100, 50, 120, 50, kLine},
+         DinSegment(kDinLines[2], 0, 10), DinSegment(kDinLines[2], 10, 50),
+         DinSegment(kDinLines[2], 50, 100), DinSegment(kDinLines[2], 100, kDinChartTopHz),
+         DinSegment(kDinLines[1], 0, 10), DinSegment(kDinLines[1], 10, 50),
+         DinSegment(kDinLines[1], 50, 100), DinSegment(kDinLines[1], 100, kDinChartTopHz),
+         DinSegment(kDinLines[0], 0, 10), DinSegment(kDinLines[0], 10, 50),
+         DinSegment(kDinLines[0], 50, 100), DinSegment(kDinLines[0], 100, kDinChartTopHz),
      }},
     // Two limits, in/s: V1 (plaster, 0.5 in/s) and V2 (drywall, 0.75 in/s).
     {CRIT_USBM, "USBM & OSMRE", 1, 100, 0.1f, 4, false, true,

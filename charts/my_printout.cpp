@@ -3,6 +3,7 @@
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
 #include "charts/graphs_functions.h"
+#include "charts/page_units.h"
 #include "recording/functions.h"
 #include "recording/print_pages.h"
 #include "recording/state/globals.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr float kPageWidth = 2100.0f;
-constexpr float kPageHeight = 2970.0f;
 constexpr int kOffsetUnit = 3;   // device units per configured offset step
 
 bool IsTablePage(int page)

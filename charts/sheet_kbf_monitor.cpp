@@ -20,14 +20,12 @@ namespace {
 constexpr int kChartLeft = 450, kChartTop = 400, kChartWidth = 1500, kChartHeight = 1710;
 constexpr int kTableLeft = 450, kTableRight = 1200, kTableMiddle = 825;
 constexpr int kCriterionMarkerSize = 5;
-// The long-term window: 8192 overview rows, 1024 block values; velocity in
-// columns 0-2 and KBf(t) in columns 3-5.
-constexpr int kKBfOverviewRows = 8192;
+// The long-term window: kKBfWindowRows overview rows, 1024 block values;
+// velocity in columns 0-2 and KBf(t) in columns 3-5.
 constexpr int kKBfBlockRows = kKBTiRows;
 constexpr int kKBfAxes = 3;
 constexpr int kKBfBand = 190;
 constexpr int kKBfBlockSeconds = 30;
-constexpr int kMonitorSecondsPerRow = 2;
 constexpr int kSecondsPerDay = 24 * 3600;
 
 bool DrawsCriterion(int criterion)
@@ -198,7 +196,7 @@ void GraphsFunctions::ShowSummaryKBfLong(wxDC& dc)
         velocity[k] = kbf[k + kKBfAxes] = true;
     dc.SetPen(SheetPen(COLOUR_LINE1, 1));
     PrintWaveForm(m_Math1, kChartLeft, kChartTop, kChartWidth, 3 * kKBfBand, velocity, kKBfAxes,
-                  0, kKBfOverviewRows, scales, true, dc);
+                  0, kKBfWindowRows, scales, true, dc);
     // KBf(t) and KBf(Ti) share one scale, half the velocity's; a full scale
     // of 1 stays 1 rather than becoming 0.
     const int velocityScale = scales[0];
@@ -208,7 +206,7 @@ void GraphsFunctions::ShowSummaryKBfLong(wxDC& dc)
     }
     dc.SetPen(SheetPen(COLOUR_LINE2, 1));
     PrintWaveForm(m_Math1, kChartLeft, 1065, kChartWidth, 3 * kKBfBand, kbf, 2 * kKBfAxes, 0,
-                  kKBfOverviewRows, scales, true, dc);
+                  kKBfWindowRows, scales, true, dc);
     dc.SetPen(SheetPen(COLOUR_LINE3, 2));
     PrintWaveForm(m_KBTiAll, kChartLeft, 1634, kChartWidth, 3 * kKBfBand, velocity, kKBfAxes, 0,
                   kKBfBlockRows, scales, true, dc);

@@ -16,8 +16,6 @@ class GraphsFunctions;
 class Languages;
 class wxDC;
 
-constexpr int kSheetPageWidth = 2100;
-constexpr int kSheetPageHeight = 2970;
 // The border every sheet's frame draws, and the room a text keeps from it
 // and from any other line it must not cross.
 constexpr int kSheetFrameLeft = 300, kSheetFrameTop = 100;

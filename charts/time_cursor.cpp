@@ -11,10 +11,10 @@
 namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
-constexpr double kMonitorRowSeconds = 2.0;
 
-// Nearest row, the way the instrument's own software rounds (non-negative
-// values only), then kept on the loaded rows. NaN reads as row 0.
+// Nearest row, half a row rounding up, so that the read-out names the row
+// the pointer is closest to (non-negative values only), then kept on the
+// loaded rows. NaN reads as row 0.
 int NearestRowWithin(double position, int rowCount)
 {
     if (rowCount <= 0)
@@ -43,7 +43,8 @@ wxString ClockTime(int hour, int minute, int second, double elapsedMs)
                             static_cast<int>(total / 60 % 60), static_cast<int>(total % 60));
 }
 
-// Whole seconds as the instrument's own software shows them.
+// Whole seconds, half a second rounding up: the read-out shows the second
+// the time is closest to.
 long long RoundedSeconds(double ms)
 {
     const double s = ms / 1000.0 + 0.5;
@@ -99,7 +100,7 @@ int RowUnderPointer(CursorRecordKind kind, float t, int showStart, int showEnd,
         position = static_cast<double>(samplesPerSecond) * t / 1000.0;
         break;
     case CursorRecordKind::Monitor:
-        position = t / 1000.0 / kMonitorRowSeconds;
+        position = t / 1000.0 / kMonitorSecondsPerRow;
         break;
     case CursorRecordKind::KBfLong: {
         const double span = static_cast<double>(showEnd) - showStart;

@@ -3,10 +3,9 @@
 // Plain arithmetic over values the caller passes in; nothing is drawn here.
 #pragma once
 
-#include <wx/string.h>
+#include "recording/state/types.h"
 
-// The long-term KBf window loaded into m_Trans always has this many rows.
-constexpr int kKBfWindowRows = 8192;
+#include <wx/string.h>
 
 // A left click below this time (ms) places no mark.
 constexpr float kFirstMarkableMs = 0.5f;

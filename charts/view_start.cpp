@@ -30,8 +30,6 @@ constexpr int kResultColumnWidth = 420;
 constexpr int kWidthTakenBySides = 470;
 constexpr int kHeightTakenByHeader = 370;
 constexpr int kLargestChannelTextHeight = 30;
-// One row every 2 s in a monitor record.
-constexpr int kMonitorSecondsPerRow = 2;
 
 
 // Room left between a text and the next column's border or label.

@@ -20,8 +20,6 @@
 namespace {
 
 constexpr int kTimeDivisions = 10;
-// Monitor records keep one row every 2 s.
-constexpr int kMonitorSecondsPerRow = 2;
 // Channels 1-3 carry the KBf curves.
 constexpr int kKBfChannels = 3;
 

@@ -3,6 +3,8 @@
 // values out.
 #pragma once
 
+#include "charts/page_units.h"
+
 // Shown time window, ms from the record start.
 struct TimeWindow {
     int start = 0;
@@ -12,9 +14,7 @@ struct TimeWindow {
 // No zoom makes a time window shorter than this (ms).
 constexpr int kShortestWindowMs = 100;
 
-// Page units of the sheets, and pixels per scroll unit of the canvas.
-constexpr int kPageWidth = 2100;
-constexpr int kPageHeight = 2970;
+// Pixels per scroll unit of the canvas.
 constexpr int kPixelsPerScrollUnit = 10;
 
 // Record length in ms (recordSeconds x 1000), never negative.

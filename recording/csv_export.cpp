@@ -28,7 +28,6 @@ namespace cur = record_layout::current;
 constexpr std::size_t kFlushAt = 1 << 16;
 constexpr int kRowsPerRead = 4096;
 constexpr double kKBfValueDivisor = 100.0;
-constexpr int kMonitorRowSeconds = 2;
 const char kLineEnd[] = "\n\r";
 
 // Lines gathered and written in large pieces. A line never holds more than
@@ -241,8 +240,8 @@ bool Functions::ExportCSV(const wxString& path)
         if (!WriteKBfRows(out))
             out.Fail();
     } else if (m_SISIsMonitor) {
-        const int rows = std::clamp(m_SISTime / kMonitorRowSeconds, 0, kMaxSamples);
-        WriteSampleRows(out, rows, kMonitorRowSeconds, 1.0);
+        const int rows = std::clamp(m_SISTime / kMonitorSecondsPerRow, 0, kMaxSamples);
+        WriteSampleRows(out, rows, kMonitorSecondsPerRow, 1.0);
     } else if (m_SISsps > 0) {
         const std::int64_t samples = static_cast<std::int64_t>(m_SISsps) * m_SISTime;
         const int rows = static_cast<int>(std::clamp<std::int64_t>(samples, 0, kMaxSamples));

@@ -223,7 +223,7 @@ bool DecimateRows(int fd, std::uint64_t firstRow, std::uint64_t dataRows, double
     shared.dataRows = dataRows;
     shared.ratio = ratio;
     shared.window = window;
-    const int count = std::clamp(threads, 1, kWindowRows);
+    const int count = std::clamp(threads, 1, kKBfWindowRows);
 
     std::mutex mutex;
     std::condition_variable finished;
@@ -231,8 +231,8 @@ bool DecimateRows(int fd, std::uint64_t firstRow, std::uint64_t dataRows, double
     std::vector<std::thread> workers;
     std::vector<int> inlineShares;
     for (int t = 0; t < count; ++t) {
-        const int begin = static_cast<int>(static_cast<long long>(kWindowRows) * t / count);
-        const int end = static_cast<int>(static_cast<long long>(kWindowRows) * (t + 1) / count);
+        const int begin = static_cast<int>(static_cast<long long>(kKBfWindowRows) * t / count);
+        const int end = static_cast<int>(static_cast<long long>(kKBfWindowRows) * (t + 1) / count);
         try {
             {
                 std::lock_guard<std::mutex> lock(mutex);
@@ -271,8 +271,8 @@ bool DecimateRows(int fd, std::uint64_t firstRow, std::uint64_t dataRows, double
     for (std::thread& worker : workers)
         worker.join();
     for (int t : inlineShares) {
-        DecimateShare(shared, static_cast<int>(static_cast<long long>(kWindowRows) * t / count),
-                      static_cast<int>(static_cast<long long>(kWindowRows) * (t + 1) / count));
+        DecimateShare(shared, static_cast<int>(static_cast<long long>(kKBfWindowRows) * t / count),
+                      static_cast<int>(static_cast<long long>(kKBfWindowRows) * (t + 1) / count));
     }
     const int rows = shared.written.load();
     if (rows != reported)

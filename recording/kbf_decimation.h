@@ -2,12 +2,13 @@
 // rows of a window, shared among threads at output-row boundaries.
 #pragma once
 
+#include "recording/state/types.h"
+
 #include <cstdint>
 #include <functional>
 
 namespace kbf_decimation {
 
-constexpr int kWindowRows = 8192;
 constexpr int kColumns = 6;
 
 using WindowRow = float[kColumns];

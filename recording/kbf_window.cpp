@@ -26,10 +26,12 @@ namespace {
 namespace cur = record_layout::current;
 
 using kbf_decimation::kColumns;
-using kbf_decimation::kWindowRows;
 using kbf_decimation::WindowRow;
 
 constexpr int kWindowKBTiRows = kKBTiRows;
+// The span in ms of as many input rows as the window holds.
+constexpr unsigned long kFullRateSpanMs = kKBfWindowRows * 1000UL / cur::kKBfRowsPerSecond;
+static_assert(kFullRateSpanMs == 8000, "8192 rows at 1024 rows per second");
 constexpr int kProgressMaximum = 82;
 constexpr int kRowsPerProgressStep = 83;
 // Below this many input rows a window is read faster than threads start.
@@ -90,7 +92,7 @@ wxFileOffset RowOffset(std::uint64_t row)
 // output rows that map to it.
 bool RepeatRows(int fd, std::uint64_t firstRow, std::uint64_t dataRows, unsigned long spanMs, WindowRow* window)
 {
-    const std::uint64_t lastOffset = static_cast<std::uint64_t>(kWindowRows - 1) * spanMs / 8000;
+    const std::uint64_t lastOffset = static_cast<std::uint64_t>(kKBfWindowRows - 1) * spanMs / kFullRateSpanMs;
     std::uint64_t available = 0;
     if (firstRow < dataRows)
         available = dataRows - firstRow < lastOffset + 1 ? dataRows - firstRow : lastOffset + 1;
@@ -98,8 +100,8 @@ bool RepeatRows(int fd, std::uint64_t firstRow, std::uint64_t dataRows, unsigned
     if (available > 0 && !ReadExactlyAt(fd, RowOffset(firstRow), block.data(), static_cast<std::size_t>(available * cur::kKBfRowSize)))
         return false;
     const auto* raw = reinterpret_cast<const unsigned char*>(block.data());
-    for (int j = 0; j < kWindowRows; ++j) {
-        const std::uint64_t r = static_cast<std::uint64_t>(j) * spanMs / 8000;
+    for (int j = 0; j < kKBfWindowRows; ++j) {
+        const std::uint64_t r = static_cast<std::uint64_t>(j) * spanMs / kFullRateSpanMs;
         for (int c = 0; c < kColumns; ++c)
             window[j][c] = r < available ? Stored(record_layout::Int16At(raw, static_cast<std::size_t>(2 * (r * kColumns + c)))) : 0.0f;
     }
@@ -157,28 +159,28 @@ bool Functions::ReadKBfWindow(const wxString& fileName, int seconds, unsigned lo
 
     // Filled aside and copied only once complete, so that a failed read
     // leaves the window on screen as it was.
-    std::vector<WindowRow> window(kWindowRows);
+    std::vector<WindowRow> window(kKBfWindowRows);
     Progress progress;
     const std::uint64_t firstRow = RowOfMs(startMs);
     const unsigned long spanMs = endMs - startMs;
-    // More than 8192 rows exactly when the span exceeds 8000 ms.
-    if (spanMs > 8000) {
+    // More rows than the window holds exactly when the span is longer.
+    if (spanMs > kFullRateSpanMs) {
         const double rows = static_cast<double>(spanMs) * cur::kKBfRowsPerSecond / 1000.0;
         const double present = firstRow < dataRows ? std::min(rows, static_cast<double>(dataRows - firstRow)) : 0.0;
         const int threads = present < kRowsForThreads ? 1 : kbf_decimation::DefaultThreads();
-        if (!kbf_decimation::DecimateRows(file.fd(), firstRow, dataRows, kWindowRows / rows, threads, window.data(),
+        if (!kbf_decimation::DecimateRows(file.fd(), firstRow, dataRows, kKBfWindowRows / rows, threads, window.data(),
                                           [&progress](int written) { progress.RowsWritten(written); }))
             return false;
     } else if (!RepeatRows(file.fd(), firstRow, dataRows, spanMs, window.data())) {
         return false;
     }
-    for (int j = 0; j < kWindowRows; ++j)
+    for (int j = 0; j < kKBfWindowRows; ++j)
         for (int c = 0; c < kColumns; ++c)
             m_Trans[j][c] = window[j][c];
     FillKBTi(table, startMs, endMs);
 
     if (startMs == 0 && static_cast<std::int64_t>(endMs) == WholeRecordMs(seconds)) {
-        for (int j = 0; j < kWindowRows; ++j)
+        for (int j = 0; j < kKBfWindowRows; ++j)
             for (int c = 0; c < kColumns; ++c)
                 m_Math1[j][c] = m_Trans[j][c];
         for (int j = 0; j < kWindowKBTiRows; ++j)

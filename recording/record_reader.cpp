@@ -27,7 +27,7 @@ constexpr std::size_t kHeaderReadSize = 1024;
 
 // A monitor record's length is a float; past this it would hold more rows
 // than the store.
-constexpr float kMonitorLengthLimit = 2.0f * kMaxSamples + 2.0f;
+constexpr float kMonitorLengthLimit = kMonitorSecondsPerRow * (kMaxSamples + 1.0f);
 
 bool IsFlag(const unsigned char* header, std::size_t offset)
 {
@@ -197,7 +197,7 @@ bool Functions::LoadCurrentLayout(const unsigned char* header, size_t size, wxFi
         if (!(length >= 1.0f && length < kMonitorLengthLimit))
             return false;
         s.time = static_cast<int>(length);
-        const int rows = s.time / 2;
+        const int rows = s.time / kMonitorSecondsPerRow;
         if (rows > kMaxSamples)
             return false;
         if (fileLength < static_cast<wxFileOffset>(cur::kMonitorData) + 4LL * count * rows)

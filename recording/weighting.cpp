@@ -1,4 +1,5 @@
 #include "recording/functions.h"
+#include "recording/din4150_lines.h"
 #include "recording/sample_span.h"
 #include "recording/state/derived_globals.h"
 #include "recording/state/recording_globals.h"
@@ -11,28 +12,12 @@
 
 namespace {
 
-// A DIN 4150-3 line of limit velocities in mm/s: flat below 10 Hz, two
-// straight pieces up to 100 Hz, flat above.
-struct DinLine {
-    float below10, slope10to50, offset10to50, slope50to100, offset50to100, above100;
-};
-
-constexpr DinLine kDinLines[] = {
-    {20.0f, 0.5f, 15.0f, 0.2f, 30.0f, 50.0f},
-    {5.0f, 0.25f, 2.5f, 0.1f, 10.0f, 20.0f},
-    {3.0f, 0.125f, 1.75f, 0.04f, 6.0f, 10.0f},
-};
-
 // The line's limit below 10 Hz over its limit at f.
 float DinWeight(const DinLine& line, float f)
 {
     if (f <= 10.0f)
         return 1.0f;
-    if (f <= 50.0f)
-        return line.below10 / (line.slope10to50 * f + line.offset10to50);
-    if (f <= 100.0f)
-        return line.below10 / (line.slope50to100 * f + line.offset50to100);
-    return line.below10 / line.above100;
+    return line.below10 / DinLimitAt(line, f);
 }
 
 float FrenchWeight(float f)

@@ -10,6 +10,10 @@ constexpr int kMaxChannels = 7;
 constexpr int kMaxSamples = 65536;
 constexpr int kSpectrumBands = 512;
 constexpr int kKBTiRows = 1024;
+// The long-term KBf window in m_Trans always has this many rows.
+constexpr int kKBfWindowRows = 8192;
+// A monitor record keeps one row every 2 s.
+constexpr int kMonitorSecondsPerRow = 2;
 constexpr int kPrintPages = 5000;
 constexpr int kLogoCount = 3;
 constexpr int kColourCount = 6;
@@ -229,7 +233,9 @@ constexpr std::int64_t Filter = 0x400000;
 constexpr std::int64_t Derivative = 0x800000;
 constexpr std::int64_t Integral = 0x1000000;
 constexpr std::int64_t Rms = 0x2000000;
-constexpr std::int64_t Unused26 = 0x4000000;
+// The data-box title has no control to toggle: it is rewritten on every call,
+// so this bit changes nothing and only travels with the data lines.
+constexpr std::int64_t DataTitle = 0x4000000;
 constexpr std::int64_t DataLine1 = 0x8000000;
 constexpr std::int64_t DataLine2 = 0x10000000;
 constexpr std::int64_t DataLine3 = 0x20000000;
@@ -238,6 +244,7 @@ constexpr std::int64_t Restore = 0x80000000LL;
 constexpr std::int64_t Weighting = 0x100000000LL;
 constexpr std::int64_t Math2 = 0x200000000LL;
 // Bits 26-30: title and the four data lines only.
-constexpr std::int64_t DataTexts = 0x7C000000;
+constexpr std::int64_t DataTexts = DataTitle | DataLine1 | DataLine2 | DataLine3 | DataLine4;
+static_assert(DataTexts == 0x7C000000, "the data-box bits");
 }  // namespace PanelButtons
 using PanelButtonsMask = std::int64_t;

@@ -284,9 +284,9 @@ void BM_LongTermWindowThreads(benchmark::State& state)
     const int fd = ::open(Path(kLongName).c_str(), O_RDONLY);
     const std::uint64_t dataRows = 1024ULL * kLongestSeconds;
     const double rows = (kLongestSeconds + 29.0) / 30 * 30000 * 1.024;
-    std::vector<kbf_decimation::WindowRow> window(kbf_decimation::kWindowRows);
+    std::vector<kbf_decimation::WindowRow> window(kKBfWindowRows);
     for (auto _ : state)
-        if (!kbf_decimation::DecimateRows(fd, 0, dataRows, kbf_decimation::kWindowRows / rows,
+        if (!kbf_decimation::DecimateRows(fd, 0, dataRows, kKBfWindowRows / rows,
                                           static_cast<int>(state.range(0)), window.data(), [](int) {}))
             state.SkipWithError("read failed");
     ::close(fd);

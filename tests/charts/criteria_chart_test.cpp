@@ -1,5 +1,5 @@
 // The prevention-criteria charts and lists, drawn into an SVG record and
-// read back: limit lines where the product puts them and how far they lie
+// read back: limit lines where the charts draw them and how far they lie
 // from the published standards, markers at the channels' peaks, the lists
 // of weighted peaks and vector sums.
 #include "tests/charts/criteria_fixture.h"
@@ -11,7 +11,7 @@ using namespace criteria_test;
 
 namespace {
 
-// --- Limit lines where the product puts them ------------------------------
+// --- Limit lines where the charts draw them -------------------------------
 
 struct Segment {
     double f1, v1, f2, v2;
@@ -289,7 +289,7 @@ TEST_F(CriteriaChartTest, LimitLinesAgainstThePublishedStandards)
             EXPECT_LE(departure, c.highest) << c.what << " at " << f << " Hz";
         }
     }
-    // The two departures the product keeps, where they are largest.
+    // The two departures the charts keep, where they are largest.
     const DrawnLimits nbr(kit, CRIT_NBR_9653, {2, 250, 1, 100});
     EXPECT_NEAR(nbr.Nearest(8, Nbr(8)) / Nbr(8) - 1.0, 0.037, 0.001);
     const DrawnLimits une3(kit, CRIT_UNE_22381, {2, 200, 1, 200});

@@ -1,5 +1,5 @@
 // The calculator's limit velocities against the published standards and
-// against the product's own figures.
+// against the figures its sheet prints.
 #include "charts/criteria_limits.h"
 #include "recording/state/types.h"
 #include "tests/charts_logic/published_limits.h"
@@ -60,8 +60,8 @@ TEST(CriterionLimits, AgreeWithThePublishedStandardsWithinOnePercent)
                                "NBR " + std::to_string(f));
 }
 
-// The figures the product prints, as its calculator sheet states them.
-TEST(CriterionLimits, GiveTheProductsOwnFigures)
+// The figures the calculator sheet prints, to its decimals.
+TEST(CriterionLimits, GiveTheFiguresTheCalculatorSheetPrints)
 {
     struct Case {
         int criterion, structureClass, f;

@@ -18,7 +18,6 @@
 namespace {
 
 using kbf_decimation::kColumns;
-using kbf_decimation::kWindowRows;
 using kbf_decimation::WindowRow;
 using reader_test::ReaderTest;
 
@@ -41,10 +40,10 @@ std::vector<std::int16_t> StoredRows(const std::string& path)
 std::vector<float> PlainWindow(const std::vector<std::int16_t>& stored, std::uint64_t firstRow,
                                std::uint64_t dataRows, double ratio)
 {
-    std::vector<float> window(kWindowRows * kColumns);
+    std::vector<float> window(kKBfWindowRows * kColumns);
     double position = 0;
     std::uint64_t row = firstRow;
-    for (int j = 0; j < kWindowRows; ++j) {
+    for (int j = 0; j < kKBfWindowRows; ++j) {
         int best[kColumns];
         int magnitude[kColumns];
         for (int c = 0; c < kColumns; ++c)
@@ -106,20 +105,20 @@ TEST_F(KBfDecimationTest, EveryRowMatchesAPlainPassForAnyNumberOfThreads)
     for (const Window& w : kWindows) {
         SCOPED_TRACE(w.name);
         const std::uint64_t firstRow = static_cast<std::uint64_t>(w.startMs) * kRowsPerSecond / 1000;
-        const double ratio = kWindowRows / ((w.endMs - w.startMs) * 1.024);
+        const double ratio = kKBfWindowRows / ((w.endMs - w.startMs) * 1.024);
         const std::vector<float> expected = PlainWindow(stored, firstRow, dataRows, ratio);
         for (int threads : {1, 2, 3, 8}) {
             SCOPED_TRACE("threads " + std::to_string(threads));
-            std::vector<WindowRow> window(kWindowRows);
+            std::vector<WindowRow> window(kKBfWindowRows);
             std::vector<int> progress;
             ASSERT_TRUE(kbf_decimation::DecimateRows(fd, firstRow, dataRows, ratio, threads, window.data(),
                                                      [&progress](int rows) { progress.push_back(rows); }));
-            for (int j = 0; j < kWindowRows; ++j)
+            for (int j = 0; j < kKBfWindowRows; ++j)
                 for (int c = 0; c < kColumns; ++c)
                     ASSERT_EQ(window[j][c], expected[j * kColumns + c]) << "row " << j << " column " << c;
             ASSERT_FALSE(progress.empty());
             EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
-            EXPECT_EQ(progress.back(), kWindowRows);
+            EXPECT_EQ(progress.back(), kKBfWindowRows);
         }
     }
     ::close(fd);
@@ -135,16 +134,48 @@ TEST_F(KBfDecimationTest, AReadThatFailsStopsEveryThread)
     ASSERT_GE(fd, 0);
     for (int threads : {1, 2, 8}) {
         SCOPED_TRACE("threads " + std::to_string(threads));
-        std::vector<WindowRow> window(kWindowRows);
+        std::vector<WindowRow> window(kKBfWindowRows);
         int last = 0;
-        EXPECT_FALSE(kbf_decimation::DecimateRows(fd, 0, dataRows, kWindowRows / (90000 * 1.024), threads,
+        EXPECT_FALSE(kbf_decimation::DecimateRows(fd, 0, dataRows, kKBfWindowRows / (90000 * 1.024), threads,
                                                   window.data(), [&last](int rows) { last = rows; }));
-        EXPECT_LT(last, kWindowRows);
+        EXPECT_LT(last, kKBfWindowRows);
     }
     ::close(fd);
     // Nor does a closed descriptor get anywhere.
-    std::vector<WindowRow> window(kWindowRows);
+    std::vector<WindowRow> window(kKBfWindowRows);
     EXPECT_FALSE(kbf_decimation::DecimateRows(fd, 0, dataRows, 0.1, 2, window.data(), [](int) {}));
+}
+
+TEST_F(KBfDecimationTest, EqualPeaksAcrossTwoReadsKeepTheFirst)
+{
+    // A third of an output row per input row: output row 2730 takes rows
+    // 8191 and 8192, the last row of the first read and the first of the
+    // next. Rows around them are quiet; equal magnitudes of both signs meet.
+    const std::string path = WriteNoiseRecord(30, "0000L104.sis");
+    constexpr std::uint64_t kLastOfFirstRead = 8191;
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        for (std::uint64_t row = kLastOfFirstRead - 3; row <= kLastOfFirstRead + 4; ++row) {
+            unsigned char bytes[2 * kColumns] = {};
+            const bool first = row == kLastOfFirstRead, second = row == kLastOfFirstRead + 1;
+            for (int c = 0; c < kColumns && (first || second); ++c) {
+                // Even columns rise first, odd columns fall first.
+                const std::int16_t v = static_cast<std::int16_t>((c % 2 == 0) == first ? 750 : -750);
+                bytes[2 * c] = static_cast<unsigned char>(v & 0xFF);
+                bytes[2 * c + 1] = static_cast<unsigned char>((v >> 8) & 0xFF);
+            }
+            file.seekp(static_cast<std::streamoff>(kRowsOffset + sizeof bytes * row));
+            file.write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+        }
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    std::vector<WindowRow> window(kKBfWindowRows);
+    ASSERT_TRUE(kbf_decimation::DecimateRows(fd, 0, 30 * kRowsPerSecond, 1.0 / 3.0, 1, window.data(),
+                                             [](int) {}));
+    ::close(fd);
+    for (int c = 0; c < kColumns; ++c)
+        EXPECT_EQ(window[2730][c], c % 2 == 0 ? 7.5f : -7.5f) << "column " << c;
 }
 
 // Cuts the record file short when the load starts showing progress, that is
@@ -172,7 +203,7 @@ TEST_F(KBfDecimationTest, AReadFailingPartWayLeavesTheLoadedWindowInPlace)
         WriteNoiseRecord(61, "0000L103.sis");
         ASSERT_TRUE(Load("0000L103.sis", true));
         // Another window on screen than the one the file would give.
-        for (int j = 0; j < kWindowRows; ++j)
+        for (int j = 0; j < kKBfWindowRows; ++j)
             for (int c = 0; c < kColumns; ++c)
                 m_Trans[j][c] = 7.0f;
         const reader_test::LoadedState before = reader_test::LoadedState::Capture();
