@@ -132,6 +132,8 @@ TEST_F(ReaderTest, OlderNotesWrittenByTheNotesDialogReadBackAsTyped)
     m_Dir = wxString::FromUTF8(folder_.string());
     m_FileName = "0000A102.sis";
     const wxString typed = wxString::FromUTF8("\xC3\xB1" "and\xC3\xBA");
+    // Notes are saved into the record that was loaded.
+    ASSERT_TRUE(Load("0000A102.sis", false));
     ASSERT_TRUE(Functions().WriteSISNotes(typed, typed, wxEmptyString));
     const wxString written = m_SISNote1;
     ASSERT_TRUE(Load("0000A102.sis", false));
