@@ -7,9 +7,10 @@ function(tremolink_warnings target)
 endfunction()
 
 # Precompiled headers: the toolkit and the standard library are parsed once
-# per kind of target and reused by every target of that kind, which halves
-# the build on two cores. The headless folders get the toolkit's base headers
-# only, so that a window class used there still fails to compile. g++ only:
+# per kind of target and reused by every target of that kind, which takes
+# about half the compile time off a library source. The headless folders get
+# the toolkit's base headers only, so that a window class used there still
+# fails to compile. g++ only:
 # the fuzzing build's clang gives its targets different flags.
 option(TREMOLINK_PCH "Precompile the toolkit and standard headers (g++)" ON)
 set(tremolink_headless_headers
