@@ -1,12 +1,12 @@
 #include "recording/record_in_place.h"
 
 #include "recording/record_io.h"
+#include "recording/regular_file.h"
 
 #include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -30,22 +30,15 @@ RecordInPlace::~RecordInPlace()
 
 bool RecordInPlace::Open(const wxString& name)
 {
-    // The name goes to the system in the bytes the reader opened it by; a
-    // name that is not valid UTF-8 must reach the same file.
-    const wxScopedCharBuffer spelt = name.fn_str();
-    if (m_fd >= 0 || spelt.data() == nullptr)
+    if (m_fd >= 0)
         return false;
-    // No wait on a FIFO or device named like a record: it is refused below.
-    m_fd = ::open(spelt.data(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    // The same spelling as the reader's open, so that a name that is not
+    // valid UTF-8 reaches the same file; a FIFO or device is refused.
+    off_t size = 0;
+    m_fd = OpenRegularFileForWriting(name, &size);
     if (m_fd < 0)
         return false;
-    struct stat status;
-    if (::fstat(m_fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(m_fd);
-        m_fd = -1;
-        return false;
-    }
-    m_size = static_cast<wxFileOffset>(status.st_size);
+    m_size = static_cast<wxFileOffset>(size);
     return true;
 }
 

@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-int OpenRegularFile(const char* path, off_t* size)
+namespace {
+
+int OpenRegular(const char* path, int access, off_t* size)
 {
     if (path == nullptr)
         return -1;
@@ -14,7 +16,7 @@ int OpenRegularFile(const char* path, off_t* size)
     // of waiting for one; the status call then tells what was opened.
     int fd;
     do
-        fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        fd = ::open(path, access | O_NONBLOCK | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return -1;
@@ -28,7 +30,7 @@ int OpenRegularFile(const char* path, off_t* size)
     return fd;
 }
 
-int OpenRegularFile(const wxString& name, off_t* size)
+int OpenRegularName(const wxString& name, int access, off_t* size)
 {
     // Plain ASCII, the usual record name, goes to the system as it stands:
     // the toolkit's conversion gives the same bytes for it, more slowly,
@@ -45,10 +47,27 @@ int OpenRegularFile(const wxString& name, off_t* size)
     }
     if (plain) {
         narrow[length] = '\0';
-        return OpenRegularFile(narrow, size);
+        return OpenRegular(narrow, access, size);
     }
     const wxScopedCharBuffer converted = name.fn_str();
-    return OpenRegularFile(converted.data(), size);
+    return OpenRegular(converted.data(), access, size);
+}
+
+}  // namespace
+
+int OpenRegularFile(const char* path, off_t* size)
+{
+    return OpenRegular(path, O_RDONLY, size);
+}
+
+int OpenRegularFile(const wxString& name, off_t* size)
+{
+    return OpenRegularName(name, O_RDONLY, size);
+}
+
+int OpenRegularFileForWriting(const wxString& name, off_t* size)
+{
+    return OpenRegularName(name, O_RDWR, size);
 }
 
 bool OpenRegularFile(wxFile& file, const wxString& name, off_t* size)

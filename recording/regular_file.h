@@ -14,5 +14,8 @@
 int OpenRegularFile(const char* path, off_t* size = nullptr);
 // The same for a name as the program holds it, in the file name encoding.
 int OpenRegularFile(const wxString& name, off_t* size = nullptr);
+// A read-write descriptor of the regular file name, neither created nor
+// truncated, with its size; -1 for anything else, without waiting.
+int OpenRegularFileForWriting(const wxString& name, off_t* size);
 // OpenRegularFile into file (closed first when open), quietly.
 bool OpenRegularFile(wxFile& file, const wxString& name, off_t* size = nullptr);
