@@ -9,6 +9,7 @@
 #include "charts/sheet_parts.h"
 #include "recording/decimal_text.h"
 #include "recording/functions.h"
+#include "recording/record_layout.h"
 #include "recording/state/globals.h"
 
 #include <wx/dc.h>
@@ -25,7 +26,6 @@ constexpr int kCriterionMarkerSize = 5;
 constexpr int kKBfBlockRows = kKBTiRows;
 constexpr int kKBfAxes = 3;
 constexpr int kKBfBand = 190;
-constexpr int kKBfBlockSeconds = 30;
 constexpr int kSecondsPerDay = 24 * 3600;
 
 bool DrawsCriterion(int criterion)
@@ -132,7 +132,8 @@ void GraphsFunctions::ShowSummaryKBfLong(wxDC& dc)
     Functions functions;
     SheetFrame(*this, texts, "KBf", dc);
     const int channels = std::min(SheetChannelCount(), kKBfAxes);
-    const int extent = (m_SISTime + kKBfBlockSeconds - 1) / kKBfBlockSeconds * kKBfBlockSeconds;
+    constexpr int kBlockSeconds = record_layout::current::kKBfBlockSeconds;
+    const int extent = (m_SISTime + kBlockSeconds - 1) / kBlockSeconds * kBlockSeconds;
 
     PrintBackScale(kChartLeft, kChartTop, kChartWidth, kChartHeight, 0, 9, true, false, dc);
     DrawTimeLines(100, 14, dc);
