@@ -5,7 +5,7 @@ Run from anywhere: /usr/bin/python3 tools/make_dialog_pictures.py
 It rewrites dialog_pictures.h/.cpp (the configuration dialog's open-logo and
 font buttons) and about_pictures.h/.cpp (the about box's three pictures).
 The button pictures use the drawing kit of make_pictures.py, the about
-pictures the block letters of make_sheet_pictures.py.
+pictures the canvas of make_sheet_pictures.py.
 """
 import os
 import sys
@@ -18,37 +18,9 @@ import make_sheet_pictures as sheet  # noqa: E402
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT_DIR = os.path.join(ROOT, "resources")
 
-# Letters the about pictures need besides those of the sheet logos.
-LETTERS = dict(sheet.FONT)
-LETTERS.update({
-    " ": ["00000"] * 7,
-    "-": ["00000", "00000", "00000", "11111", "00000", "00000", "00000"],
-    "B": ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
-    "H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
-    "G": ["01111", "10000", "10000", "10011", "10001", "10001", "01111"],
-    "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
-    "U": ["10001", "10001", "10001", "10001", "10001", "10001", "01110"],
-    "W": ["10001", "10001", "10001", "10101", "10101", "11011", "10001"],
-    "X": ["10001", "10001", "01010", "00100", "01010", "10001", "10001"],
-})
-
 
 class Banner(sheet.Canvas):
-    """A sheet canvas whose text may stand anywhere and use every letter above."""
-
-    def word(self, text, scale, x, y, c):
-        for letter in text:
-            for row, bits in enumerate(LETTERS[letter]):
-                for col, bit in enumerate(bits):
-                    if bit == "1":
-                        self.box(x + col * scale, y + row * scale,
-                                 x + (col + 1) * scale, y + (row + 1) * scale, c)
-            x += 6 * scale
-
-    def centred(self, text, scale, y, c, left=0, right=None):
-        right = self.width if right is None else right
-        width = (len(text) * 6 - 1) * scale
-        self.word(text, scale, left + (right - left - width) // 2, y, c)
+    """A sheet canvas that also draws discs."""
 
     def disc(self, cx, cy, r, c):
         for y in range(cy - r, cy + r + 1):

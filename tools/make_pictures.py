@@ -14,6 +14,8 @@ import math
 import os
 import sys
 
+import block_font
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT_DIR = os.path.join(ROOT, "resources")
 SUB = 4  # sub-pixels per pixel and direction
@@ -37,19 +39,6 @@ OCHRE = (0xC8, 0x96, 0x1E)
 ORANGE = (0xE8, 0x84, 0x20)
 BROWN = (0x8A, 0x5A, 0x2C)
 STEEL = (0x70, 0x7A, 0x86)
-
-# 5 x 7 letters, '#' set.
-FONT = {
-    "1": ["..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."],
-    "x": [".....", ".....", "#...#", ".#.#.", "..#..", ".#.#.", "#...#"],
-    "d": ["....#", "....#", ".####", "#...#", "#...#", "#...#", ".####"],
-    "t": [".#...", ".#...", "####.", ".#...", ".#...", ".#..#", "..##."],
-    "F": ["#####", "#....", "#....", "####.", "#....", "#....", "#...."],
-    "T": ["#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."],
-    "R": ["####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"],
-    "M": ["#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"],
-    "S": [".####", "#....", "#....", ".###.", "....#", "....#", "####."],
-}
 
 
 class Picture:
@@ -138,14 +127,11 @@ class Picture:
         return points
 
     def text(self, s, x, y, px, colour):
-        """Letters of FONT, px design units per font pixel, top left at (x, y)."""
-        for k, ch in enumerate(s):
-            for r, bits in enumerate(FONT[ch]):
-                for c, bit in enumerate(bits):
-                    if bit == "#":
-                        left = x + (k * 6 + c) * px
-                        top = y + r * px
-                        self.rect(left, top, left + px, top + px, colour)
+        """Block letters, px design units per font pixel, top left at (x, y)."""
+        for column, row in block_font.cells(s):
+            left = x + column * px
+            top = y + row * px
+            self.rect(left, top, left + px, top + px, colour)
 
     def pixels(self):
         out = []

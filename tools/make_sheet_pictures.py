@@ -9,26 +9,9 @@ seismograph trace.
 import math
 import os
 
-HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+import block_font
 
-# 5 x 7 block letters, only those the edition names need.
-FONT = {
-    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
-    "C": ["01111", "10000", "10000", "10000", "10000", "10000", "01111"],
-    "D": ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
-    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
-    "I": ["11111", "00100", "00100", "00100", "00100", "00100", "11111"],
-    "K": ["10001", "10010", "10100", "11000", "10100", "10010", "10001"],
-    "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
-    "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
-    "N": ["10001", "11001", "10101", "10011", "10001", "10001", "10001"],
-    "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
-    "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
-    "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
-    "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
-    "V": ["10001", "10001", "10001", "10001", "10001", "01010", "00100"],
-    "Y": ["10001", "10001", "01010", "00100", "00100", "00100", "00100"],
-}
+HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 
 NONE = " "
 
@@ -65,16 +48,16 @@ class Canvas:
                 for dy in range(thick):
                     self.dot(x + dx, y + dy, c)
 
-    def text(self, word, scale, y, c):
-        columns = len(word) * 6 - 1
-        x = (self.width - columns * scale) // 2
-        for letter in word:
-            for row, bits in enumerate(FONT[letter]):
-                for col, bit in enumerate(bits):
-                    if bit == "1":
-                        self.box(x + col * scale, y + row * scale,
-                                 x + (col + 1) * scale, y + (row + 1) * scale, c)
-            x += 6 * scale
+    def word(self, text, scale, x, y, c):
+        """Block letters of scale pixels a cell, top left at (x, y)."""
+        for col, row in block_font.cells(text):
+            self.box(x + col * scale, y + row * scale,
+                     x + (col + 1) * scale, y + (row + 1) * scale, c)
+
+    def centred(self, text, scale, y, c, left=0, right=None):
+        """The word centred between left and right (the whole width by default)."""
+        right = self.width if right is None else right
+        self.word(text, scale, left + (right - left - block_font.width(text) * scale) // 2, y, c)
 
     def trace(self, x0, x1, yc, amplitude, c):
         """A decaying blast trace from x0 to x1 around the line yc."""
@@ -110,7 +93,7 @@ def logo(width, height, word, scale, panel, ink, wave):
         canvas.outline(0, 0, width, height, EDGE)
     text_height = 7 * scale
     top = max((height - text_height - 22) // 2, 3)
-    canvas.text(word, scale, top, TEXT)
+    canvas.centred(word, scale, top, TEXT)
     base = top + text_height + 11
     canvas.line(6, base, width - 7, base, EDGE if panel else TEXT)
     canvas.trace(8, width - 8, base, 8, WAVE)
