@@ -20,15 +20,7 @@ struct Derived {
 void FillHeader(const RecordSpec& spec, const Derived& d, int lengthSeconds,
                 std::vector<unsigned char>& h)
 {
-    PutByte(h, kOffDay + 0, spec.day);
-    PutByte(h, kOffDay + 1, spec.month);
-    PutByte(h, kOffDay + 2, spec.year - 2000);
-    PutByte(h, kOffDay + 3, spec.hour);
-    PutByte(h, kOffDay + 4, spec.minute);
-    PutByte(h, kOffDay + 5, spec.second);
-    PutByte(h, kOffCalDay + 0, spec.calDay);
-    PutByte(h, kOffCalDay + 1, spec.calMonth);
-    PutByte(h, kOffCalDay + 2, spec.calYear - 2000);
+    PutDates(spec, kOffDay, kOffCalDay, h);
     int kind = kKindEvent;
     if (spec.kind == Kind::Monitor) kind = kKindMonitor;
     if (spec.kind == Kind::KBfLong) kind = kKindKBfLong;

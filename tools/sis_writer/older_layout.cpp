@@ -34,21 +34,13 @@ bool EmitOlder(const RecordSpec& spec, const std::string& checkName, RecordOutpu
     }
 
     std::vector<unsigned char> h(kOffData, 0);
-    PutByte(h, kOffDay + 0, spec.day);
-    PutByte(h, kOffDay + 1, spec.month);
-    PutByte(h, kOffDay + 2, spec.year - 2000);
-    PutByte(h, kOffDay + 3, spec.hour);
-    PutByte(h, kOffDay + 4, spec.minute);
-    PutByte(h, kOffDay + 5, spec.second);
+    PutDates(spec, kOffDay, kOffCalDay, h);
     PutText(h, kOffNote1, spec.note1, kShortNoteMax);
     PutText(h, kOffNote2, spec.note2, kShortNoteMax);
     PutByte(h, kOffTypeByte, TypeByteOf(spec));
     PutText(h, kOffNotePost, spec.notePost, kPostNoteMax);
     PutInt16(h, kOffSerial, spec.serialNumber);
     PutByte(h, kOffCheckByte, spec.olderCheckByte);
-    PutByte(h, kOffCalDay + 0, spec.calDay);
-    PutByte(h, kOffCalDay + 1, spec.calMonth);
-    PutByte(h, kOffCalDay + 2, spec.calYear - 2000);
     PutInt16(h, kOffVref, static_cast<int>(std::lround(spec.vref)));
     PutInt16(h, kOffSps, spec.sps);
     PutInt16(h, kOffPreTrg, spec.preTriggerMs);

@@ -1,8 +1,10 @@
 #include "tools/sis_writer/record_parts.h"
 
+#include "tools/sis_writer/byte_io.h"
 #include "tools/sis_writer/signal_source.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace sistest {
 
@@ -83,6 +85,16 @@ int KBfLongBlocks(const RecordSpec& spec)
 {
     const int seconds = std::max(spec.seconds, 0);
     return (seconds + current::kKBfBlockSeconds - 1) / current::kKBfBlockSeconds;
+}
+
+void PutDates(const RecordSpec& spec, std::size_t startOffset, std::size_t calibrationOffset,
+              std::vector<unsigned char>& header)
+{
+    const int start[] = {spec.day, spec.month, spec.year - kYearBase, spec.hour, spec.minute, spec.second};
+    const int calibration[] = {spec.calDay, spec.calMonth, spec.calYear - kYearBase};
+    for (std::size_t i = 0; i < std::size(start); ++i) PutByte(header, startOffset + i, start[i]);
+    for (std::size_t i = 0; i < std::size(calibration); ++i)
+        PutByte(header, calibrationOffset + i, calibration[i]);
 }
 
 int TypeByteOf(const RecordSpec& spec)

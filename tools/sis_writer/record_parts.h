@@ -36,6 +36,11 @@ std::uint64_t MonitorRows(const RecordSpec& spec);
 std::uint64_t KBfLongRows(const RecordSpec& spec);
 int KBfLongBlocks(const RecordSpec& spec);
 
+// The record's start (day, month, year, hour, minute, second) and its
+// calibration date (day, month, year) as both layouts store them, a byte each.
+void PutDates(const RecordSpec& spec, std::size_t startOffset, std::size_t calibrationOffset,
+              std::vector<unsigned char>& header);
+
 int TypeByteOf(const RecordSpec& spec);
 int StoredChannelCount(const RecordSpec& spec);
 std::size_t HeaderChannels(const RecordSpec& spec);   // channels with header entries (<= 7)

@@ -19,6 +19,8 @@ constexpr std::size_t kCheckNameChars = 8;   // name characters in the check sum
 
 // Both layouts: the type byte that tells them apart.
 constexpr std::size_t kOffTypeByte = 44;
+// Both layouts store a year as its distance from this one.
+constexpr int kYearBase = 2000;
 
 namespace current {
 constexpr std::size_t kOffDay = 0;             // 0-5: day, month, year-2000, h, m, s
