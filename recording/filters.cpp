@@ -33,6 +33,23 @@ void CopyRecordedUnits(int channel)
     m_MATHNumDecimals[channel] = m_SISNumDecimals[channel];
 }
 
+// Acceleration and displacement follow from velocity only: every other
+// channel is hidden. derive(c, samples) fills channel c of m_Math1, sets its
+// units and returns its peak.
+template <typename Derive>
+void DeriveFromVelocity(float* peaks, Derive derive)
+{
+    HideAllChannels();
+    const int samples = LoadedSampleCount();
+    const int channels = LoadedChannelCount();
+    for (int c = 0; c < channels; ++c) {
+        if (!IsVelocityTransducer(m_SISTransType[c]))
+            continue;
+        peaks[c] = derive(c, samples);
+        m_IsChShow[c] = true;
+    }
+}
+
 }  // namespace
 
 void Functions::IIRFilter()
@@ -71,13 +88,8 @@ void Functions::IIRFilter()
 
 void Functions::Derivative(float* peaks)
 {
-    HideAllChannels();
-    const int samples = LoadedSampleCount();
-    const int channels = LoadedChannelCount();
     const float rate = static_cast<float>(m_SISsps);
-    for (int c = 0; c < channels; ++c) {
-        if (!IsVelocityTransducer(m_SISTransType[c]))
-            continue;
+    DeriveFromVelocity(peaks, [rate](int c, int samples) {
         const float toMillimetres = IsImperialTransducer(m_SISTransType[c]) ? kMillimetresPerInch : 1.0f;
         float peak = 0.0f;
         for (int j = 0; j + 1 < samples; ++j) {
@@ -88,23 +100,17 @@ void Functions::Derivative(float* peaks)
         }
         if (samples > 0)
             m_Math1[samples - 1][c] = 0.0f;
-        peaks[c] = peak;
         m_MATHTransType[c] = TRANS_ACCELEROMETER_G;
         m_MATHNumDecimals[c] = 3;
-        m_IsChShow[c] = true;
-    }
+        return peak;
+    });
 }
 
 void Functions::Integrate(float* peaks)
 {
     const Biquad drift = DesignBiquad(BiquadKind::HighPass, kDriftCornerHz, kFilterQ, m_SISsps);
-    HideAllChannels();
-    const int samples = LoadedSampleCount();
-    const int channels = LoadedChannelCount();
     const float rate = static_cast<float>(m_SISsps);
-    for (int c = 0; c < channels; ++c) {
-        if (!IsVelocityTransducer(m_SISTransType[c]))
-            continue;
+    DeriveFromVelocity(peaks, [&drift, rate](int c, int samples) {
         float peak = 0.0f;
         if (samples > 0) {
             // mm/s become micrometres, in/s thousandths of an inch.
@@ -118,14 +124,13 @@ void Functions::Integrate(float* peaks)
                 peak = std::max(peak, std::fabs(y));
             }
         }
-        peaks[c] = peak;
         m_MATHTransType[c] = IsImperialTransducer(m_SISTransType[c]) ? TRANS_DISPLACEMENT_IMPERIAL
                                                                       : TRANS_DISPLACEMENT;
         // One decimal fewer than the velocity, but never a count the
         // formatter cannot show.
         m_MATHNumDecimals[c] = std::max(0, m_SISNumDecimals[c] - 1);
-        m_IsChShow[c] = true;
-    }
+        return peak;
+    });
 }
 
 void Functions::RMS(float* peaks)
