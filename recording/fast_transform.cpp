@@ -40,6 +40,31 @@ void Store(float* p, Quad q)
     std::memcpy(p, &q, sizeof q);
 }
 
+// Four complex numbers, their real and imaginary parts apart as the arrays
+// hold them.
+struct Complex4 {
+    Quad re, im;
+};
+
+Complex4 LoadComplex(const float* re, const float* im, int at)
+{
+    return {Load(re + at), Load(im + at)};
+}
+
+void StoreComplex(float* re, float* im, int at, Complex4 z)
+{
+    Store(re + at, z.re);
+    Store(im + at, z.im);
+}
+
+// The radix-2 butterfly: a + w b into a, a - w b into b.
+void Butterfly(Complex4& a, Complex4& b, Complex4 w)
+{
+    const Quad tr = w.re * b.re - w.im * b.im, ti = w.re * b.im + w.im * b.re;
+    b = {a.re - tr, a.im - ti};
+    a = {a.re + tr, a.im + ti};
+}
+
 // Twiddles of every stage side by side: entries h .. 2h-1 hold cos and sin of
 // pi*k/h, k < h, for the stage of half-width h, so that each stage reads its
 // own contiguously. From double precision: a single-precision recurrence
@@ -71,6 +96,12 @@ const Tables& TheTables()
 {
     static const Tables tables;
     return tables;
+}
+
+// Four twiddles from entry at, their sine part times sign.
+Complex4 Twiddles(const Tables& t, int at, Quad sign)
+{
+    return {Load(t.cosine + at), sign * Load(t.sine + at)};
 }
 
 int Bits(int n)
@@ -109,16 +140,11 @@ void Stage(int n, int h, float* re, float* im, float sign)
     const Quad s = {sign, sign, sign, sign};
     for (int base = 0; base < n; base += 2 * h)
         for (int o = 0; o < h; o += 4) {
-            float* r0 = re + base + o;
-            float* i0 = im + base + o;
-            const Quad wr = Load(t.cosine + h + o), wi = s * Load(t.sine + h + o);
-            const Quad ar = Load(r0), ai = Load(i0);
-            const Quad br = Load(r0 + h), bi = Load(i0 + h);
-            const Quad tr = wr * br - wi * bi, ti = wr * bi + wi * br;
-            Store(r0, ar + tr);
-            Store(i0, ai + ti);
-            Store(r0 + h, ar - tr);
-            Store(i0 + h, ai - ti);
+            const int i = base + o;
+            Complex4 a = LoadComplex(re, im, i), b = LoadComplex(re, im, i + h);
+            Butterfly(a, b, Twiddles(t, h + o, s));
+            StoreComplex(re, im, i, a);
+            StoreComplex(re, im, i + h, b);
         }
 }
 
@@ -130,34 +156,22 @@ void TwoStages(int n, int h, float* re, float* im, float sign)
     const Quad s = {sign, sign, sign, sign};
     for (int base = 0; base < n; base += 4 * h)
         for (int o = 0; o < h; o += 4) {
-            float* r0 = re + base + o;
-            float* i0 = im + base + o;
-            const Quad w1r = Load(t.cosine + h + o), w1i = s * Load(t.sine + h + o);
-            const Quad w2r = Load(t.cosine + 2 * h + o), w2i = s * Load(t.sine + 2 * h + o);
-            const Quad w3r = Load(t.cosine + 3 * h + o), w3i = s * Load(t.sine + 3 * h + o);
-            const Quad ar = Load(r0), ai = Load(i0);
-            const Quad br = Load(r0 + h), bi = Load(i0 + h);
-            const Quad cr = Load(r0 + 2 * h), ci = Load(i0 + 2 * h);
-            const Quad dr = Load(r0 + 3 * h), di = Load(i0 + 3 * h);
+            const int i = base + o;
+            const Complex4 w1 = Twiddles(t, h + o, s);
+            const Complex4 w2 = Twiddles(t, 2 * h + o, s);
+            const Complex4 w3 = Twiddles(t, 3 * h + o, s);
+            Complex4 a = LoadComplex(re, im, i), b = LoadComplex(re, im, i + h);
+            Complex4 c = LoadComplex(re, im, i + 2 * h), d = LoadComplex(re, im, i + 3 * h);
             // Stage h: (a, b) and (c, d).
-            Quad tr = w1r * br - w1i * bi, ti = w1r * bi + w1i * br;
-            const Quad a1r = ar + tr, a1i = ai + ti, b1r = ar - tr, b1i = ai - ti;
-            tr = w1r * dr - w1i * di;
-            ti = w1r * di + w1i * dr;
-            const Quad c1r = cr + tr, c1i = ci + ti, d1r = cr - tr, d1i = ci - ti;
+            Butterfly(a, b, w1);
+            Butterfly(c, d, w1);
             // Stage 2h: (a, c) and (b, d).
-            tr = w2r * c1r - w2i * c1i;
-            ti = w2r * c1i + w2i * c1r;
-            Store(r0, a1r + tr);
-            Store(i0, a1i + ti);
-            Store(r0 + 2 * h, a1r - tr);
-            Store(i0 + 2 * h, a1i - ti);
-            tr = w3r * d1r - w3i * d1i;
-            ti = w3r * d1i + w3i * d1r;
-            Store(r0 + h, b1r + tr);
-            Store(i0 + h, b1i + ti);
-            Store(r0 + 3 * h, b1r - tr);
-            Store(i0 + 3 * h, b1i - ti);
+            Butterfly(a, c, w2);
+            Butterfly(b, d, w3);
+            StoreComplex(re, im, i, a);
+            StoreComplex(re, im, i + h, b);
+            StoreComplex(re, im, i + 2 * h, c);
+            StoreComplex(re, im, i + 3 * h, d);
         }
 }
 
