@@ -49,6 +49,21 @@ function(tremolink_use_pch target kind)
   target_precompile_headers(${target} REUSE_FROM ${maker})
 endfunction()
 
+# Unity build: a test source spends most of its compile time on the headers
+# and the template code every test source shares, so sources are compiled
+# several to a unit.
+option(TREMOLINK_UNITY "Compile test sources several to a unit" ON)
+function(tremolink_unity target)
+  if(TREMOLINK_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # A test fixture in a source's anonymous namespace is only local to the
+    # unit's main file when that file is the source itself.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
+endfunction()
+
 # One library per subsystem folder, made of every source in it, linked to
 # the libraries named after it.
 function(tremolink_library name)
@@ -70,6 +85,7 @@ function(tremolink_test name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   tremolink_warnings(${name})
+  tremolink_unity(${name})
   target_link_libraries(${name} PRIVATE ${ARGN} tremolink_test_support GTest::gmock GTest::gtest_main)
   # Where tests find the reference data kept beside them.
   target_compile_definitions(${name} PRIVATE TREMOLINK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
@@ -90,6 +106,7 @@ function(tremolink_gui_test name)
   file(GLOB own_main CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_main.cpp)
   add_executable(${name} ${sources})
   tremolink_warnings(${name})
+  tremolink_unity(${name})
   if(NOT own_main)
     target_link_libraries(${name} PRIVATE tremolink_gui_test_main)
   endif()

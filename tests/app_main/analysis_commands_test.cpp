@@ -31,18 +31,6 @@ using namespace app_test;
 
 namespace {
 
-const int kPanelButtons[] = {1033, 1034, 1035, 1036, 1037, 1038, 1039, 1040, 1049,
-                             1050, 1051, 1052, 1053, 1054, 1055, 1056, 1057, 1058, 1059};
-
-void Press(int id)
-{
-    wxWindow* button = ControlById(id);
-    ASSERT_NE(button, nullptr) << id;
-    wxCommandEvent click(wxEVT_COMMAND_BUTTON_CLICKED, id);
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
-    Pump(20);
-}
 
 std::set<int> EnabledButtons()
 {

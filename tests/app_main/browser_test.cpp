@@ -51,14 +51,6 @@ wxGenericDirCtrl* FolderTree()
     return nullptr;
 }
 
-void Press(int id)
-{
-    wxWindow* button = ControlById(id);
-    wxCommandEvent event(wxEVT_COMMAND_BUTTON_CLICKED, id);
-    event.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(event);
-}
-
 void ClickTable(wxEventType type, int row, int column)
 {
     wxGridEvent event(Table()->GetId(), type, Table(), row, column);

@@ -16,9 +16,6 @@ using namespace app_test;
 
 namespace {
 
-const int kPanelButtons[] = {1033, 1034, 1035, 1036, 1037, 1038, 1039, 1040, 1049,
-                             1050, 1051, 1052, 1053, 1054, 1055, 1056, 1057, 1058, 1059};
-
 void OpenRecord(const TempFolder& folder, const std::string& name)
 {
     Frame().SetRecordChooser([&folder, name](wxWindow*, wxString& chosenFolder, wxString& chosenName) {

@@ -41,7 +41,7 @@ protected:
     void Exit(wxDialog*) override {}
 };
 
-sistest::RecordSpec EventRecord(int serial, int seconds)
+sistest::RecordSpec EventRecordLasting(int serial, int seconds)
 {
     sistest::RecordSpec spec = sistest::MakeEventRecord(3, 1024, seconds);
     spec.serialNumber = serial;
@@ -52,9 +52,9 @@ class PrintingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder_.Write("0000000A.sis", EventRecord(2001, 3));
-        folder_.Write("0000000B.sis", EventRecord(2002, 2));
-        folder_.Write("0000000C.sis", EventRecord(2003, 1));
+        folder_.Write("0000000A.sis", EventRecordLasting(2001, 3));
+        folder_.Write("0000000B.sis", EventRecordLasting(2002, 2));
+        folder_.Write("0000000C.sis", EventRecordLasting(2003, 1));
         printer_.ps = folder_.File("job.ps");
         printer_.pdf = folder_.File("job.pdf");
     }

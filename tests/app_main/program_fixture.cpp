@@ -175,6 +175,19 @@ void Click(wxCheckBox* box, bool ticked)
     box->GetEventHandler()->ProcessEvent(event);
 }
 
+const std::array<int, 19> kPanelButtons = {1033, 1034, 1035, 1036, 1037, 1038, 1039, 1040, 1049,
+                                           1050, 1051, 1052, 1053, 1054, 1055, 1056, 1057, 1058, 1059};
+
+void Press(int id)
+{
+    wxWindow* button = ControlById(id);
+    ASSERT_NE(button, nullptr) << id;
+    wxCommandEvent click(wxEVT_COMMAND_BUTTON_CLICKED, id);
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+    Pump(20);
+}
+
 void MoveSlider(int position)
 {
     auto* slider = static_cast<wxSlider*>(ControlById(GUIFrame::ID_SLIDER_FFT));

@@ -9,6 +9,7 @@
 #include <wx/image.h>
 #include <wx/string.h>
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,6 +72,10 @@ void Choose(int id);
 // A click on a check box of the analysis panel after setting its tick.
 void Click(wxCheckBox* box, bool ticked);
 void MoveSlider(int position);
+// A click on a button of the frame's panels.
+void Press(int id);
+// The buttons of the analysis panel, by id.
+extern const std::array<int, 19> kPanelButtons;
 
 bool ToolEnabled(int id);
 bool MenuEnabled(int id);

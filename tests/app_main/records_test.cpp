@@ -53,9 +53,6 @@ int CanvasCount()
     return count;
 }
 
-const int kPanelButtons[] = {1033, 1034, 1035, 1036, 1037, 1038, 1039, 1040, 1049,
-                             1050, 1051, 1052, 1053, 1054, 1055, 1056, 1057, 1058, 1059};
-
 void ExpectPanelButtonsEnabledExactly(const std::set<int>& enabled, const std::string& context)
 {
     for (int id : kPanelButtons)

@@ -5,6 +5,7 @@
 #include "catalogue/languages.h"
 #include "recording/state/globals.h"
 #include "tests/app_main/program_fixture.h"
+#include "tests/dialogs/dialog_fixture.h"
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
@@ -58,15 +59,6 @@ private:
 class MemoryStore : public wxFileConfig {
 public:
     MemoryStore() : wxFileConfig(wxEmptyString, wxEmptyString, wxEmptyString, wxEmptyString, 0) {}
-};
-
-// The catalogue is shared: tests that switch it put English back.
-struct EnglishAfterwards {
-    ~EnglishAfterwards()
-    {
-        m_Conf_Lang = LANG_ENGLISH;
-        Languages().ChangeLanguage(LANG_ENGLISH);
-    }
 };
 
 }  // namespace

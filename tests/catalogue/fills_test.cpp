@@ -3,6 +3,7 @@
 #include "catalogue/catalogue_ids.h"
 #include "catalogue/languages.h"
 #include "catalogue/text_table.h"
+#include "fixed_text.h"
 #include "recording/state/types.h"
 
 #include <gtest/gtest.h>
@@ -79,11 +80,6 @@ std::vector<int> FilledIds()
         for (int id = range.first; id <= range.last; ++id)
             ids.push_back(id);
     return ids;
-}
-
-std::string Utf8(const wxString& text)
-{
-    return std::string(text.utf8_str());
 }
 
 // The printf conversions of a text, in order. A percent sign followed by a

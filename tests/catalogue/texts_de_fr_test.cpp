@@ -1,5 +1,6 @@
 // German and French texts whose exact form callers rely on.
 #include "catalogue/languages.h"
+#include "fixed_text.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,6 @@ constexpr int kGerman = 4;
 constexpr int kFrench = 5;
 constexpr int kEnglish = 1;
 
-std::string Utf8(const wxString& text)
-{
-    return std::string(text.utf8_str());
-}
-
 class GermanFrenchTexts : public ::testing::Test {
 protected:
     void TearDown() override { lang.ChangeLanguage(kEnglish); }
@@ -25,14 +21,8 @@ protected:
     Languages lang;
 };
 
-struct FixedText {
-    int language;
-    int id;
-    const char* text;
-};
-
 // Every text the two tables must hold word for word.
-const FixedText kFixedTexts[] = {
+const FixedText kGermanFrenchTexts[] = {
     // Format texts.
     {kGerman, 270, "FFT berechnet zwischen %d und %d ms"},
     {kFrench, 270, "FFT Calculer entre %d et %d ms"},
@@ -137,10 +127,10 @@ TEST_F(GermanFrenchTexts, FixedTextsReadWordForWord)
 {
     for (int language : {kGerman, kFrench}) {
         lang.ChangeLanguage(language);
-        for (const FixedText& row : kFixedTexts) {
+        for (const FixedText& row : kGermanFrenchTexts) {
             if (row.language != language)
                 continue;
-            EXPECT_EQ(Text(row.id), row.text) << "language " << language << " id " << row.id;
+            EXPECT_EQ(Text(row.id), row.utf8) << "language " << language << " id " << row.id;
         }
         const char* const* months = language == kGerman ? kGermanMonths : kFrenchMonths;
         for (int month = 1; month <= 12; ++month)

@@ -1,5 +1,6 @@
 // Portuguese and Russian texts whose exact form other code relies on.
 #include "catalogue/languages.h"
+#include "fixed_text.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +9,7 @@ namespace {
 constexpr int kPortuguese = 2;
 constexpr int kRussian = 3;
 
-struct FixedText {
-    int language;
-    int id;
-    const char* utf8;
-};
-
-const FixedText kFixedTexts[] = {
+const FixedText kPortugueseRussianTexts[] = {
     // Coded names: callers compute the id from a recording or setting code.
     {kPortuguese, 22, "Vertical"},
     {kPortuguese, 23, "Longitudinal"},
@@ -170,7 +165,7 @@ TEST_F(PortugueseRussianTexts, FixedTextsReadExactly)
 {
     for (int language : {kPortuguese, kRussian}) {
         lang.ChangeLanguage(language);
-        for (const FixedText& fixed : kFixedTexts) {
+        for (const FixedText& fixed : kPortugueseRussianTexts) {
             if (fixed.language == language) {
                 EXPECT_EQ(Text(fixed.id), wxString::FromUTF8(fixed.utf8))
                     << "language " << language << " id " << fixed.id;

@@ -26,13 +26,6 @@ wxString Label(wxWindow& dialog, int id)
     return window != nullptr ? window->GetLabel() : wxString("<missing>");
 }
 
-wxNotebook* NotebookOf(wxWindow& dialog)
-{
-    for (wxWindow* child : dialog.GetChildren())
-        if (auto* notebook = dynamic_cast<wxNotebook*>(child))
-            return notebook;
-    return nullptr;
-}
 
 class SerialGuard {
 public:

@@ -73,13 +73,6 @@ Control* Get(wxWindow& dialog, int id)
     return control;
 }
 
-wxNotebook* NotebookOf(wxWindow& dialog)
-{
-    for (wxWindow* child : dialog.GetChildren())
-        if (auto* notebook = dynamic_cast<wxNotebook*>(child))
-            return notebook;
-    return nullptr;
-}
 
 std::vector<wxString> Items(wxComboBox* combo)
 {

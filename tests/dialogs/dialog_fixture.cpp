@@ -4,6 +4,7 @@
 #include "recording/state/settings_globals.h"
 
 #include <gtest/gtest.h>
+#include <wx/notebook.h>
 #include <wx/button.h>
 #include <wx/colordlg.h>
 #include <wx/dialog.h>
@@ -68,6 +69,14 @@ void Press(wxWindow& window, int buttonId)
     wxCommandEvent click(wxEVT_COMMAND_BUTTON_CLICKED, buttonId);
     click.SetEventObject(button);
     button->GetEventHandler()->ProcessEvent(click);
+}
+
+wxNotebook* NotebookOf(wxWindow& dialog)
+{
+    for (wxWindow* child : dialog.GetChildren())
+        if (auto* notebook = dynamic_cast<wxNotebook*>(child))
+            return notebook;
+    return nullptr;
 }
 
 EnglishAfterwards::~EnglishAfterwards()

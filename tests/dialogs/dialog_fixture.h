@@ -12,6 +12,7 @@
 #include <vector>
 
 class wxDialog;
+class wxNotebook;
 class wxWindow;
 
 namespace app_test {
@@ -55,6 +56,8 @@ private:
 
 // A click on a button (found by id among the window's descendants).
 void Press(wxWindow& window, int buttonId);
+// The notebook among a dialog's children; null when it has none.
+wxNotebook* NotebookOf(wxWindow& dialog);
 
 // The catalogue is shared: a test that switches it puts English back.
 struct EnglishAfterwards {
