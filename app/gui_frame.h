@@ -303,8 +303,32 @@ private:
     void CreateMenus();
     void CreateToolBarAndControls();
     void CreateAnalysisPanel();
+    // The analysis panel's sections, top to bottom: each creates its
+    // controls on the panel and adds them to the panel's column.
+    void AddAnalysisHeading(wxSizer* column);
+    void AddZoomButtons(wxSizer* column);
+    void AddChannelBoxes(wxSizer* column);
+    void AddSpecialButtons(wxSizer* column);
+    void AddMathButtons(wxSizer* column);
+    void AddDataLines(wxSizer* column);
     void CreateBrowserPanel();
+    // The browser panel's parts, left to right: each creates its controls
+    // on the panel and returns the sizer that holds them.
+    wxSizer* CreateFileColumn();
+    wxSizer* CreateTableColumn();
+    wxGrid* CreateRecordTable();
+    wxSizer* CreateListButtons();
+    wxSizer* CreateFilters();
+    wxSizer* CreateFilterFields();
+    wxSizer* CreateCalendar();
     void CreateRegressionPanel();
+    // The regression panel's sections, top to bottom, as the analysis
+    // panel's.
+    void AddRegressionHeading(wxSizer* column);
+    void AddAxisBoxes(wxSizer* column);
+    void AddRangeFields(wxSizer* column);
+    void AddConfidenceRow(wxSizer* column);
+    void AddRegressionButtons(wxSizer* column);
     void CreateDataPanel();
     void CreateLoggerPanel();
     void EnsureAnalysisPanel();

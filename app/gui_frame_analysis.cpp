@@ -70,34 +70,59 @@ void GUIFrame::CreateAnalysisPanel()
 {
     m_panelAnalysis = new AnalysisPanel(this, ID_PANEL_ANALYSIS);
     m_panelAnalysis->Hide();
-    wxPanel* panel = m_panelAnalysis;
 
-    m_lineAnalysis1 = NewLine(panel);
-    m_labelAnalysisTitle = NewTitle(panel, wxID_ANY, wxT("----- ANALYSIS PANEL ----"));
-    m_lineAnalysis2 = NewLine(panel);
+    // One column, one item per row, top to bottom; each section adds its
+    // controls in their tab order.
+    wxFlexGridSizer* column = NewFlexGrid(0, 1);
+    AddAnalysisHeading(column);
+    AddZoomButtons(column);
+    AddChannelBoxes(column);
+    AddSpecialButtons(column);
+    AddMathButtons(column);
+    AddDataLines(column);
+    FinishPanel(m_panelAnalysis, column);
+}
 
-    m_buttonZoomX1 = NewPictureButton(panel, ID_BUTTON_ZOOM_X1, zoom_original48x48_xpm,
-                                      zoom_original48x48_dis_xpm);
-    m_buttonZoomX1->SetToolTip(wxT("Zoom x1"));
-    m_buttonZoomArea = NewPictureButton(panel, ID_BUTTON_ZOOM_AREA, zoom48x48_xpm,
-                                        zoom48x48_dis_xpm);
-    m_buttonZoomOut = NewPictureButton(panel, ID_BUTTON_ZOOM_OUT, zoom_out48x48_xpm,
-                                       zoom_out48x48_dis_xpm);
-    m_buttonZoomOut->SetToolTip(wxT("Zoom -"));
-    m_buttonZoomIn = NewPictureButton(panel, ID_BUTTON_ZOOM_IN, zoom_in48x48_xpm,
-                                      zoom_in48x48_dis_xpm);
-    m_buttonZoomIn->SetToolTip(wxT("Zoom +"));
-    m_buttonGoStart = NewPictureButton(panel, ID_BUTTON_GO_START, go_first48x48_xpm,
-                                       go_first48x48_dis_xpm);
-    m_buttonRewind = NewPictureButton(panel, ID_BUTTON_REWIND, go_previous48x48_xpm,
-                                      go_previous48x48_dis_xpm);
-    m_buttonForward = NewPictureButton(panel, ID_BUTTON_FORWARD, go_next48x48_xpm,
-                                       go_next48x48_dis_xpm);
-    m_buttonGoEnd = NewPictureButton(panel, ID_BUTTON_GO_END, go_last48x48_xpm,
-                                     go_last48x48_dis_xpm);
+void GUIFrame::AddAnalysisHeading(wxSizer* column)
+{
+    m_lineAnalysis1 = AddLine(column, m_panelAnalysis);
+    m_labelAnalysisTitle = NewTitle(m_panelAnalysis, wxID_ANY, wxT("----- ANALYSIS PANEL ----"));
+    column->Add(m_labelAnalysisTitle, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    m_lineAnalysis2 = AddLine(column, m_panelAnalysis);
+}
 
-    m_lineAnalysis3 = NewLine(panel);
+void GUIFrame::AddZoomButtons(wxSizer* column)
+{
+    NewPictureButtons(
+        m_panelAnalysis,
+        {{m_buttonZoomX1, ID_BUTTON_ZOOM_X1, zoom_original48x48_xpm, zoom_original48x48_dis_xpm,
+          wxT("Zoom x1")},
+         {m_buttonZoomArea, ID_BUTTON_ZOOM_AREA, zoom48x48_xpm, zoom48x48_dis_xpm, nullptr},
+         {m_buttonZoomOut, ID_BUTTON_ZOOM_OUT, zoom_out48x48_xpm, zoom_out48x48_dis_xpm,
+          wxT("Zoom -")},
+         {m_buttonZoomIn, ID_BUTTON_ZOOM_IN, zoom_in48x48_xpm, zoom_in48x48_dis_xpm, wxT("Zoom +")},
+         {m_buttonGoStart, ID_BUTTON_GO_START, go_first48x48_xpm, go_first48x48_dis_xpm, nullptr},
+         {m_buttonRewind, ID_BUTTON_REWIND, go_previous48x48_xpm, go_previous48x48_dis_xpm,
+          nullptr},
+         {m_buttonForward, ID_BUTTON_FORWARD, go_next48x48_xpm, go_next48x48_dis_xpm, nullptr},
+         {m_buttonGoEnd, ID_BUTTON_GO_END, go_last48x48_xpm, go_last48x48_dis_xpm, nullptr}});
+
+    // Four zoom buttons over the four navigation buttons.
+    wxFlexGridSizer* grid = NewFlexGrid(3, 4);
+    AddControls(grid, {m_buttonZoomX1, m_buttonZoomArea, m_buttonZoomOut, m_buttonZoomIn});
+    for (int i = 0; i < 4; ++i)
+        grid->Add(0, 0, 1, wxEXPAND, 5);
+    AddControls(grid, {m_buttonGoStart, m_buttonRewind, m_buttonForward, m_buttonGoEnd});
+    column->Add(grid, 1, wxALIGN_CENTER_HORIZONTAL, 5);
+}
+
+void GUIFrame::AddChannelBoxes(wxSizer* column)
+{
+    wxWindow* panel = m_panelAnalysis;
+    m_lineAnalysis3 = AddLine(column, panel);
     m_labelChannelsTitle = NewTitle(panel, wxID_ANY, wxT("----- SHOW CHANNELS -----"));
+    column->Add(m_labelChannelsTitle, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
     m_checkChannel1 = NewTickedBox(panel, ID_CHECK_CHANNEL1, wxT("1"));
     m_checkChannel2 = NewTickedBox(panel, ID_CHECK_CHANNEL2, wxT("2"));
     m_checkChannel3 = NewTickedBox(panel, ID_CHECK_CHANNEL3, wxT("3"));
@@ -109,61 +134,10 @@ void GUIFrame::CreateAnalysisPanel()
     m_checkMath1 = NewTickedBox(panel, wxID_ANY, wxT("Math 1"));
     m_checkMath2 = NewTickedBox(panel, wxID_ANY, wxT("Math 2"));
 
-    m_lineAnalysis4 = NewLine(panel);
-    m_labelSpecialTitle = NewTitle(panel, ID_LABEL_SPECIAL_TITLE,
-                                   wxT("----- SPECIAL FUNCTIONS ---"));
-    m_buttonShowData = NewPictureButton(panel, ID_BUTTON_SHOW_DATA, txt32x32_xpm,
-                                        txt32x32_dis_xpm);
-    m_buttonShowWave = NewPictureButton(panel, ID_BUTTON_SHOW_WAVE, Wave32x32_xpm,
-                                        Wave32x32_dis_xpm);
-    m_buttonShowCriteria = NewPictureButton(panel, ID_BUTTON_SHOW_CRITERIA, Prevention32x32_xpm,
-                                            Prevention32x32_dis_xpm);
-    m_buttonNotes = NewPictureButton(panel, ID_BUTTON_NOTES, Text32x32_xpm, Text32x32_dis_xpm);
-    m_buttonFFT = NewPictureButton(panel, ID_BUTTON_FFT, FFT32x32_xpm, FFT32x32_dis_xpm);
-    m_buttonFFT->SetToolTip(wxT("FFT"));
-    m_buttonRestore = NewPictureButton(panel, ID_BUTTON_RESTORE, view_refresh_xpm,
-                                       view_refresh_dis_xpm);
-
-    m_lineAnalysis5 = NewLine(panel);
-    m_labelMathTitle = NewTitle(panel, wxID_ANY, wxT("----- MATH FUNCTIONS -----"));
-    m_buttonFilter = NewPictureButton(panel, ID_BUTTON_FILTER, view_filter32x32_xpm,
-                                      view_filter32x32_dis_xpm);
-    m_buttonDerivative = NewPictureButton(panel, ID_BUTTON_DERIVATIVE, Derivada32x32_xpm,
-                                          Derivada32x32_dis_xpm);
-    m_buttonIntegral = NewPictureButton(panel, ID_BUTTON_INTEGRAL, Integral32x32_xpm,
-                                        Integral32x32_dis_xpm);
-    m_buttonRMS = NewPictureButton(panel, ID_BUTTON_RMS, RMS32x32_xpm, RMS32x32_dis_xpm);
-    m_buttonRMS->SetToolTip(wxT("RMS"));
-    // The weighting button has no disabled twin of its own: it borrows the
-    // show-wave button's.
-    m_buttonWeighting = NewPictureButton(panel, ID_BUTTON_WEIGHTING, WaveCriteria32x32_xpm,
-                                         Wave32x32_dis_xpm);
-
-    m_lineAnalysis6 = NewLine(panel);
-    m_labelDataTitle = NewTitle(panel, wxID_ANY, wxT("----- DATA -----"));
-    m_labelData1 = NewLabel(panel, ID_LABEL_DATA1, wxT("DATA_FIELD 1 ----------"));
-    m_labelData2 = NewLabel(panel, ID_LABEL_DATA2, wxT("DATA FIELD 2 ----------"));
-    m_labelData3 = NewLabel(panel, ID_LABEL_DATA3, wxT("DATA FIELD 3 ----------"));
-    m_labelData4 = NewLabel(panel, ID_LABEL_DATA4, wxT("DATA FIELD 4 ----------"));
-    m_lineAnalysis7 = NewLine(panel);
-
-    // Four zoom buttons over the four navigation buttons.
-    wxFlexGridSizer* zoomGrid = NewFlexGrid(3, 4);
-    AddControl(zoomGrid, m_buttonZoomX1);
-    AddControl(zoomGrid, m_buttonZoomArea);
-    AddControl(zoomGrid, m_buttonZoomOut);
-    AddControl(zoomGrid, m_buttonZoomIn);
-    for (int i = 0; i < 4; ++i)
-        zoomGrid->Add(0, 0, 1, wxEXPAND, 5);
-    AddControl(zoomGrid, m_buttonGoStart);
-    AddControl(zoomGrid, m_buttonRewind);
-    AddControl(zoomGrid, m_buttonForward);
-    AddControl(zoomGrid, m_buttonGoEnd);
-
     wxFlexGridSizer* channelGrid = NewFlexGrid(2, 7);
-    for (wxCheckBox* box : {m_checkChannel1, m_checkChannel2, m_checkChannel3, m_checkChannel4,
-                            m_checkChannel5, m_checkChannel6, m_checkChannel7})
-        AddControl(channelGrid, box);
+    AddControls(channelGrid, {m_checkChannel1, m_checkChannel2, m_checkChannel3, m_checkChannel4,
+                              m_checkChannel5, m_checkChannel6, m_checkChannel7});
+    column->Add(channelGrid, 1, wxEXPAND, 5);
 
     wxFlexGridSizer* curveGrid = NewFlexGrid(2, 6);
     AddControl(curveGrid, m_checkWave);
@@ -172,66 +146,93 @@ void GUIFrame::CreateAnalysisPanel()
     curveGrid->Add(0, 0, 1, wxEXPAND | wxTOP | wxBOTTOM, 5);
     AddControl(curveGrid, m_checkMath2);
     curveGrid->Add(0, 0, 1, wxEXPAND, 5);
+    column->Add(curveGrid, 1, wxALIGN_CENTER_HORIZONTAL, 5);
+}
+
+void GUIFrame::AddSpecialButtons(wxSizer* column)
+{
+    m_lineAnalysis4 = AddLine(column, m_panelAnalysis);
+    m_labelSpecialTitle = NewTitle(m_panelAnalysis, ID_LABEL_SPECIAL_TITLE,
+                                   wxT("----- SPECIAL FUNCTIONS ---"));
+    column->Add(m_labelSpecialTitle, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    NewPictureButtons(
+        m_panelAnalysis,
+        {{m_buttonShowData, ID_BUTTON_SHOW_DATA, txt32x32_xpm, txt32x32_dis_xpm, nullptr},
+         {m_buttonShowWave, ID_BUTTON_SHOW_WAVE, Wave32x32_xpm, Wave32x32_dis_xpm, nullptr},
+         {m_buttonShowCriteria, ID_BUTTON_SHOW_CRITERIA, Prevention32x32_xpm,
+          Prevention32x32_dis_xpm, nullptr},
+         {m_buttonNotes, ID_BUTTON_NOTES, Text32x32_xpm, Text32x32_dis_xpm, nullptr},
+         {m_buttonFFT, ID_BUTTON_FFT, FFT32x32_xpm, FFT32x32_dis_xpm, wxT("FFT")},
+         {m_buttonRestore, ID_BUTTON_RESTORE, view_refresh_xpm, view_refresh_dis_xpm, nullptr}});
 
     // Five columns: 1049, 1050, 1051 on the first row, 1052, 1053, 1054 on
     // the second, a lone spacer on a third.
-    wxFlexGridSizer* specialGrid = NewFlexGrid(0, 5);
-    AddControl(specialGrid, m_buttonShowData);
-    specialGrid->Add(0, 0, 1, wxEXPAND, 5);
-    AddControl(specialGrid, m_buttonShowWave);
-    specialGrid->Add(0, 0, 1, wxEXPAND, 5);
-    AddControl(specialGrid, m_buttonShowCriteria);
-    AddControl(specialGrid, m_buttonNotes);
-    specialGrid->Add(0, 0, 1, wxEXPAND | wxTOP | wxBOTTOM, 10);
-    AddControl(specialGrid, m_buttonFFT);
-    specialGrid->Add(0, 0, 1, wxEXPAND | wxTOP | wxBOTTOM, 10);
-    AddControl(specialGrid, m_buttonRestore);
-    specialGrid->Add(0, 0, 1, wxEXPAND | wxTOP | wxBOTTOM, 10);
+    wxFlexGridSizer* grid = NewFlexGrid(0, 5);
+    AddControl(grid, m_buttonShowData);
+    grid->Add(0, 0, 1, wxEXPAND, 5);
+    AddControl(grid, m_buttonShowWave);
+    grid->Add(0, 0, 1, wxEXPAND, 5);
+    AddControls(grid, {m_buttonShowCriteria, m_buttonNotes});
+    grid->Add(0, 0, 1, wxEXPAND | wxTOP | wxBOTTOM, 10);
+    AddControl(grid, m_buttonFFT);
+    grid->Add(0, 0, 1, wxEXPAND | wxTOP | wxBOTTOM, 10);
+    AddControl(grid, m_buttonRestore);
+    grid->Add(0, 0, 1, wxEXPAND | wxTOP | wxBOTTOM, 10);
+    column->Add(grid, 1, wxALIGN_CENTER_HORIZONTAL, 5);
+}
+void GUIFrame::AddMathButtons(wxSizer* column)
+{
+    m_lineAnalysis5 = AddLine(column, m_panelAnalysis);
+    m_labelMathTitle = NewTitle(m_panelAnalysis, wxID_ANY, wxT("----- MATH FUNCTIONS -----"));
+    column->Add(m_labelMathTitle, 0, wxALIGN_CENTER | wxALL, 5);
 
-    wxFlexGridSizer* mathGrid = NewFlexGrid(1, 9);
-    AddControl(mathGrid, m_buttonFilter);
+    // The weighting button has no disabled twin of its own: it borrows the
+    // show-wave button's.
+    NewPictureButtons(
+        m_panelAnalysis,
+        {{m_buttonFilter, ID_BUTTON_FILTER, view_filter32x32_xpm, view_filter32x32_dis_xpm,
+          nullptr},
+         {m_buttonDerivative, ID_BUTTON_DERIVATIVE, Derivada32x32_xpm, Derivada32x32_dis_xpm,
+          nullptr},
+         {m_buttonIntegral, ID_BUTTON_INTEGRAL, Integral32x32_xpm, Integral32x32_dis_xpm, nullptr},
+         {m_buttonRMS, ID_BUTTON_RMS, RMS32x32_xpm, RMS32x32_dis_xpm, wxT("RMS")},
+         {m_buttonWeighting, ID_BUTTON_WEIGHTING, WaveCriteria32x32_xpm, Wave32x32_dis_xpm,
+          nullptr}});
+
+    wxFlexGridSizer* grid = NewFlexGrid(1, 9);
+    AddControl(grid, m_buttonFilter);
     for (wxBitmapButton* button : {m_buttonDerivative, m_buttonIntegral, m_buttonRMS,
                                    m_buttonWeighting}) {
-        mathGrid->Add(0, 0, 1, wxEXPAND, 5);
-        AddControl(mathGrid, button);
+        grid->Add(0, 0, 1, wxEXPAND, 5);
+        AddControl(grid, button);
     }
+    column->Add(grid, 1, wxALIGN_CENTER_HORIZONTAL, 5);
+}
 
-    wxFlexGridSizer* dataGrid = NewFlexGrid(0, 1);
+void GUIFrame::AddDataLines(wxSizer* column)
+{
+    wxWindow* panel = m_panelAnalysis;
+    m_lineAnalysis6 = AddLine(column, panel);
+    m_labelDataTitle = NewTitle(panel, wxID_ANY, wxT("----- DATA -----"));
+    column->Add(m_labelDataTitle, 0, wxTOP | wxBOTTOM | wxLEFT, 10);
+
+    m_labelData1 = NewLabel(panel, ID_LABEL_DATA1, wxT("DATA_FIELD 1 ----------"));
+    m_labelData2 = NewLabel(panel, ID_LABEL_DATA2, wxT("DATA FIELD 2 ----------"));
+    m_labelData3 = NewLabel(panel, ID_LABEL_DATA3, wxT("DATA FIELD 3 ----------"));
+    m_labelData4 = NewLabel(panel, ID_LABEL_DATA4, wxT("DATA FIELD 4 ----------"));
+    wxFlexGridSizer* grid = NewFlexGrid(0, 1);
     for (wxStaticText* line : {m_labelData1, m_labelData2, m_labelData3, m_labelData4})
-        dataGrid->Add(line, 0, wxTOP | wxBOTTOM | wxLEFT, 10);
-
-    // One column, one item per row, top to bottom.
-    wxFlexGridSizer* panelSizer = NewFlexGrid(0, 1);
-    panelSizer->Add(m_lineAnalysis1, 0, wxEXPAND | wxALL, 5);
-    panelSizer->Add(m_labelAnalysisTitle, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    panelSizer->Add(m_lineAnalysis2, 0, wxEXPAND | wxALL, 5);
-    panelSizer->Add(zoomGrid, 1, wxALIGN_CENTER_HORIZONTAL, 5);
-    panelSizer->Add(m_lineAnalysis3, 0, wxEXPAND | wxALL, 5);
-    panelSizer->Add(m_labelChannelsTitle, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    panelSizer->Add(channelGrid, 1, wxEXPAND, 5);
-    panelSizer->Add(curveGrid, 1, wxALIGN_CENTER_HORIZONTAL, 5);
-    panelSizer->Add(m_lineAnalysis4, 0, wxEXPAND | wxALL, 5);
-    panelSizer->Add(m_labelSpecialTitle, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    panelSizer->Add(specialGrid, 1, wxALIGN_CENTER_HORIZONTAL, 5);
-    panelSizer->Add(m_lineAnalysis5, 0, wxEXPAND | wxALL, 5);
-    panelSizer->Add(m_labelMathTitle, 0, wxALIGN_CENTER | wxALL, 5);
-    panelSizer->Add(mathGrid, 1, wxALIGN_CENTER_HORIZONTAL, 5);
-    panelSizer->Add(m_lineAnalysis6, 0, wxEXPAND | wxALL, 5);
-    panelSizer->Add(m_labelDataTitle, 0, wxTOP | wxBOTTOM | wxLEFT, 10);
+        grid->Add(line, 0, wxTOP | wxBOTTOM | wxLEFT, 10);
     // Expanding already centres; the toolkit refuses centring on top of it.
-    panelSizer->Add(dataGrid, 1, wxEXPAND, 5);
-    panelSizer->Add(m_lineAnalysis7, 0, wxEXPAND | wxALL, 5);
+    column->Add(grid, 1, wxEXPAND, 5);
 
-    panel->SetSizer(panelSizer);
-    panel->Layout();
-    panelSizer->Fit(panel);
+    m_lineAnalysis7 = AddLine(column, panel);
 }
 
 void GUIFrame::CreateDataPanel()
 {
-    m_panelData = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxTAB_TRAVERSAL | wxBORDER_RAISED, wxT("panel"));
-    m_panelData->Hide();
+    m_panelData = NewHiddenPanel(this);
 
     m_gridData = new wxGrid(m_panelData, ID_GRID_DATA, wxDefaultPosition, wxDefaultSize, 0,
                             wxGridNameStr);
@@ -252,9 +253,7 @@ void GUIFrame::CreateDataPanel()
 
     wxGridSizer* panelSizer = new wxGridSizer(1, 1, 0, 0);
     panelSizer->Add(m_gridData, 0, wxALIGN_CENTER | wxALL, 5);
-    m_panelData->SetSizer(panelSizer);
-    m_panelData->Layout();
-    panelSizer->Fit(m_panelData);
+    FinishPanel(m_panelData, panelSizer);
 }
 
 int GUIFrame::AnalysisPanelWidth() const

@@ -26,24 +26,11 @@ using namespace gui_frame_widgets;
 
 namespace {
 
-wxPanel* NewHiddenPanel(wxWindow* frame)
-{
-    wxPanel* panel = new wxPanel(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                 wxTAB_TRAVERSAL | wxBORDER_RAISED, wxT("panel"));
-    panel->Hide();
-    return panel;
-}
-
-void FinishPanel(wxPanel* panel, wxSizer* sizer)
-{
-    panel->SetSizer(sizer);
-    panel->Layout();
-    sizer->Fit(panel);
-}
-
 const int kBrowserColumns = 13;
 const wxSize kFolderTreeSize(250, 400);
 const int kNoteFilterLength = 32;
+// The wide buttons and the filter fields.
+const wxSize kWideControl(150, -1);
 
 wxSpinCtrl* NewSpin(wxWindow* parent, int width, int minimum, int maximum, int value)
 {
@@ -76,16 +63,60 @@ wxCheckBox* NewSmallCheckBox(wxWindow* parent, const wxString& caption, bool tic
 void GUIFrame::CreateBrowserPanel()
 {
     m_panelBrowser = NewHiddenPanel(this);
-    wxPanel* panel = m_panelBrowser;
 
-    m_buttonDelete = NewPictureButton(panel, ID_BUTTON_DELETE, trash_empty48x48_xpm, nullptr);
-    m_buttonCopy = NewPictureButton(panel, ID_BUTTON_COPY, copy48x48_xpm, nullptr);
-    m_buttonMove = NewPictureButton(panel, ID_BUTTON_MOVE, move48x48_xpm, nullptr);
-    m_buttonBrowserExit = NewPictureButton(panel, ID_BUTTON_BROWSER_EXIT, dialog_cancel48x48_xpm,
-                                           nullptr);
+    // Left: the folder tree over the file buttons; right: the table and
+    // what acts on it. Built left to right, the tab order.
+    wxFlexGridSizer* panelSizer = NewFlexGrid(2, 2);
+    panelSizer->Add(CreateFileColumn(), 1, wxEXPAND, 5);
+    panelSizer->Add(CreateTableColumn(), 1, wxEXPAND, 5);
+    FinishPanel(m_panelBrowser, panelSizer);
+}
 
+wxSizer* GUIFrame::CreateFileColumn()
+{
+    NewPictureButtons(
+        m_panelBrowser,
+        {{m_buttonDelete, ID_BUTTON_DELETE, trash_empty48x48_xpm, nullptr, nullptr},
+         {m_buttonCopy, ID_BUTTON_COPY, copy48x48_xpm, nullptr, nullptr},
+         {m_buttonMove, ID_BUTTON_MOVE, move48x48_xpm, nullptr, nullptr},
+         {m_buttonBrowserExit, ID_BUTTON_BROWSER_EXIT, dialog_cancel48x48_xpm, nullptr, nullptr}});
+
+    // Delete, copy and move, exit under copy.
+    wxFlexGridSizer* fileButtons = NewFlexGrid(2, 3);
+    AddControls(fileButtons, {m_buttonDelete, m_buttonCopy, m_buttonMove});
+    fileButtons->Add(0, 0, 1, wxEXPAND, 5);
+    fileButtons->Add(m_buttonBrowserExit, 0, wxALIGN_CENTER | wxALL, 5);
+
+    // The tree's place, at its fixed size, until CreateFolderTree fills it.
+    m_folderTreeSlot = new wxBoxSizer(wxVERTICAL);
+    m_folderTreeSlot->Add(kFolderTreeSize.GetWidth(), kFolderTreeSize.GetHeight(), 1, wxEXPAND | wxALL, 5);
+    wxFlexGridSizer* leftColumn = NewFlexGrid(2, 1);
+    leftColumn->Add(m_folderTreeSlot, 1, wxEXPAND, 0);
+    leftColumn->Add(fileButtons, 0, wxALIGN_CENTER, 5);
+    return leftColumn;
+}
+
+wxSizer* GUIFrame::CreateTableColumn()
+{
+    // The table over the wide buttons, the filters and the calendar.
+    wxFlexGridSizer* gridHolder = NewFlexGrid(2, 2);
+    AddControl(gridHolder, CreateRecordTable());
+
+    wxFlexGridSizer* lowerStrip = NewFlexGrid(1, 2);
+    // Expanding already fills the cell; the toolkit refuses centring on top of it.
+    lowerStrip->Add(CreateListButtons(), 1, wxEXPAND, 5);
+    lowerStrip->Add(CreateFilters(), 1, wxEXPAND, 5);
+
+    wxFlexGridSizer* rightColumn = NewFlexGrid(2, 1);
+    rightColumn->Add(gridHolder, 1, wxEXPAND, 5);
+    rightColumn->Add(lowerStrip, 1, wxEXPAND, 5);
+    return rightColumn;
+}
+
+wxGrid* GUIFrame::CreateRecordTable()
+{
     const wxSize gridSize(-1, 400);
-    m_gridBrowser = new wxGrid(panel, ID_GRID_BROWSER, wxDefaultPosition, gridSize,
+    m_gridBrowser = new wxGrid(m_panelBrowser, ID_GRID_BROWSER, wxDefaultPosition, gridSize,
                                wxHSCROLL | wxVSCROLL, wxGridNameStr);
     m_gridBrowser->CreateGrid(0, kBrowserColumns, wxGrid::wxGridSelectCells);
     m_gridBrowser->EnableEditing(false);
@@ -108,105 +139,83 @@ void GUIFrame::CreateBrowserPanel()
     m_gridBrowser->SetDefaultCellAlignment(wxALIGN_LEFT, wxALIGN_TOP);
     m_gridBrowser->SetMinSize(gridSize);
     m_gridBrowser->SetMaxSize(gridSize);
+    return m_gridBrowser;
+}
 
-    const wxSize wideButton(150, -1);
-    m_buttonShowAll = NewButton(panel, ID_BUTTON_SHOW_ALL, wxT("---ShowAll---"));
-    m_buttonShowAll->SetMinSize(wideButton);
-    m_buttonShowSelected = NewButton(panel, ID_BUTTON_SHOW_SELECTED, wxT("ShowSelected"));
-    m_buttonShowSelected->SetMinSize(wideButton);
-    m_buttonPrintSelection = NewButton(panel, ID_BUTTON_PRINT_SELECTION,
+wxSizer* GUIFrame::CreateListButtons()
+{
+    m_buttonShowAll = NewButton(m_panelBrowser, ID_BUTTON_SHOW_ALL, wxT("---ShowAll---"));
+    m_buttonShowSelected = NewButton(m_panelBrowser, ID_BUTTON_SHOW_SELECTED, wxT("ShowSelected"));
+    m_buttonPrintSelection = NewButton(m_panelBrowser, ID_BUTTON_PRINT_SELECTION,
                                        wxT("--PrintSelection--"));
-    m_buttonPrintSelection->SetMinSize(wideButton);
 
-    m_buttonApplyFilter = NewPictureButton(panel, ID_BUTTON_APPLY_FILTER, view_filter48x48_xpm,
-                                           nullptr);
+    wxFlexGridSizer* buttonColumn = NewFlexGrid(0, 1);
+    buttonColumn->Add(0, 0, 1, wxEXPAND | wxLEFT | wxRIGHT, 5);
+    for (wxButton* button : {m_buttonShowAll, m_buttonShowSelected, m_buttonPrintSelection}) {
+        button->SetMinSize(kWideControl);
+        AddControl(buttonColumn, button);
+    }
+    return buttonColumn;
+}
+
+wxSizer* GUIFrame::CreateFilters()
+{
+    m_buttonApplyFilter = NewPictureButton(m_panelBrowser, ID_BUTTON_APPLY_FILTER,
+                                           view_filter48x48_xpm, nullptr);
+    wxFlexGridSizer* filterButtonHolder = NewFlexGrid(2, 2);
+    AddControl(filterButtonHolder, m_buttonApplyFilter);
+
+    wxFlexGridSizer* filterRow = NewFlexGrid(2, 4);
+    filterRow->Add(filterButtonHolder, 1, wxEXPAND, 5);
+    filterRow->Add(CreateFilterFields(), 1, wxEXPAND, 5);
+    filterRow->Add(CreateCalendar(), 1, wxEXPAND, 5);
+
+    wxFlexGridSizer* filterHolder = NewFlexGrid(1, 2);
+    filterHolder->Add(filterRow, 1, wxEXPAND, 5);
+    return filterHolder;
+}
+
+wxSizer* GUIFrame::CreateFilterFields()
+{
+    wxPanel* panel = m_panelBrowser;
     m_checkFilterDate = NewCheckBox(panel, ID_CHECK_FILTER_DATE,
                                     wxT("TextDate----------------------"), false);
     m_comboFilterMonth = new wxComboBox(panel, ID_COMBO_FILTER_MONTH, wxT("Combo!"),
-                                        wxDefaultPosition, wideButton, 0, nullptr, 0,
+                                        wxDefaultPosition, kWideControl, 0, nullptr, 0,
                                         wxDefaultValidator, wxT("comboBox"));
     m_checkFilterNote1 = NewCheckBox(panel, ID_CHECK_FILTER_NOTE1, wxT("TextNote1"), false);
-    m_textFilterNote1 = NewTextField(panel, ID_TEXT_FILTER_NOTE1, wxEmptyString, 150);
+    m_textFilterNote1 = NewTextField(panel, ID_TEXT_FILTER_NOTE1, wxEmptyString,
+                                     kWideControl.GetWidth());
     m_textFilterNote1->SetMaxLength(kNoteFilterLength);
     m_checkFilterNote2 = NewCheckBox(panel, ID_CHECK_FILTER_NOTE2, wxT("TextNote2"), false);
-    m_textFilterNote2 = NewTextField(panel, ID_TEXT_FILTER_NOTE2, wxEmptyString, 150);
+    m_textFilterNote2 = NewTextField(panel, ID_TEXT_FILTER_NOTE2, wxEmptyString,
+                                     kWideControl.GetWidth());
     m_textFilterNote2->SetMaxLength(kNoteFilterLength);
     m_checkFilterSerial = NewCheckBox(panel, ID_CHECK_FILTER_SERIAL, wxT("TextNote3"), false);
-    m_textFilterSerial = NewTextField(panel, ID_TEXT_FILTER_SERIAL, wxEmptyString, 150);
+    m_textFilterSerial = NewTextField(panel, ID_TEXT_FILTER_SERIAL, wxEmptyString,
+                                     kWideControl.GetWidth());
 
+    // Four rows of a box and its field.
+    wxFlexGridSizer* filterFields = NewFlexGrid(0, 2);
+    AddControls(filterFields, {m_checkFilterDate, m_comboFilterMonth, m_checkFilterNote1,
+                               m_textFilterNote1, m_checkFilterNote2, m_textFilterNote2,
+                               m_checkFilterSerial, m_textFilterSerial});
+    return filterFields;
+}
+
+wxSizer* GUIFrame::CreateCalendar()
+{
     // An invalid date opens the calendar on today.
-    m_calendar = new wxCalendarCtrl(panel, wxID_ANY, wxDefaultDateTime, wxDefaultPosition,
-                                    wxDefaultSize,
+    m_calendar = new wxCalendarCtrl(m_panelBrowser, wxID_ANY, wxDefaultDateTime,
+                                    wxDefaultPosition, wxDefaultSize,
                                     wxCAL_SHOW_HOLIDAYS | wxCAL_SEQUENTIAL_MONTH_SELECTION |
                                         wxBORDER_SUNKEN,
                                     wxT("CalendarCtrl"));
     m_calendar->SetFont(wxFont(wxNORMAL_FONT->GetPointSize(), wxFONTFAMILY_DEFAULT,
                                wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, wxEmptyString));
-
-    // Left: the folder tree over delete, copy and move, exit under copy.
-    wxFlexGridSizer* fileButtons = NewFlexGrid(2, 3);
-    AddControl(fileButtons, m_buttonDelete);
-    AddControl(fileButtons, m_buttonCopy);
-    AddControl(fileButtons, m_buttonMove);
-    fileButtons->Add(0, 0, 1, wxEXPAND, 5);
-    fileButtons->Add(m_buttonBrowserExit, 0, wxALIGN_CENTER | wxALL, 5);
-
-    // The tree's place, at its fixed size, until CreateFolderTree fills it.
-    m_folderTreeSlot = new wxBoxSizer(wxVERTICAL);
-    m_folderTreeSlot->Add(kFolderTreeSize.GetWidth(), kFolderTreeSize.GetHeight(), 1, wxEXPAND | wxALL, 5);
-    wxFlexGridSizer* leftColumn = NewFlexGrid(2, 1);
-    leftColumn->Add(m_folderTreeSlot, 1, wxEXPAND, 0);
-    leftColumn->Add(fileButtons, 0, wxALIGN_CENTER, 5);
-
-    // Right: the table over the wide buttons, the filters and the calendar.
-    wxFlexGridSizer* gridHolder = NewFlexGrid(2, 2);
-    AddControl(gridHolder, m_gridBrowser);
-
-    wxFlexGridSizer* buttonColumn = NewFlexGrid(0, 1);
-    buttonColumn->Add(0, 0, 1, wxEXPAND | wxLEFT | wxRIGHT, 5);
-    AddControl(buttonColumn, m_buttonShowAll);
-    AddControl(buttonColumn, m_buttonShowSelected);
-    AddControl(buttonColumn, m_buttonPrintSelection);
-
-    wxFlexGridSizer* filterButtonHolder = NewFlexGrid(2, 2);
-    AddControl(filterButtonHolder, m_buttonApplyFilter);
-
-    wxFlexGridSizer* filterFields = NewFlexGrid(0, 2);
-    for (wxWindow* control : {static_cast<wxWindow*>(m_checkFilterDate),
-                              static_cast<wxWindow*>(m_comboFilterMonth),
-                              static_cast<wxWindow*>(m_checkFilterNote1),
-                              static_cast<wxWindow*>(m_textFilterNote1),
-                              static_cast<wxWindow*>(m_checkFilterNote2),
-                              static_cast<wxWindow*>(m_textFilterNote2),
-                              static_cast<wxWindow*>(m_checkFilterSerial),
-                              static_cast<wxWindow*>(m_textFilterSerial)})
-        AddControl(filterFields, control);
-
     wxFlexGridSizer* calendarHolder = NewFlexGrid(2, 2);
     AddControl(calendarHolder, m_calendar);
-
-    wxFlexGridSizer* filterRow = NewFlexGrid(2, 4);
-    filterRow->Add(filterButtonHolder, 1, wxEXPAND, 5);
-    filterRow->Add(filterFields, 1, wxEXPAND, 5);
-    filterRow->Add(calendarHolder, 1, wxEXPAND, 5);
-
-    wxFlexGridSizer* filterHolder = NewFlexGrid(1, 2);
-    filterHolder->Add(filterRow, 1, wxEXPAND, 5);
-
-    wxFlexGridSizer* lowerStrip = NewFlexGrid(1, 2);
-    // Expanding already fills the cell; the toolkit refuses centring on top of it.
-    lowerStrip->Add(buttonColumn, 1, wxEXPAND, 5);
-    lowerStrip->Add(filterHolder, 1, wxEXPAND, 5);
-
-    wxFlexGridSizer* rightColumn = NewFlexGrid(2, 1);
-    rightColumn->Add(gridHolder, 1, wxEXPAND, 5);
-    rightColumn->Add(lowerStrip, 1, wxEXPAND, 5);
-
-    wxFlexGridSizer* panelSizer = NewFlexGrid(2, 2);
-    panelSizer->Add(leftColumn, 1, wxEXPAND, 5);
-    panelSizer->Add(rightColumn, 1, wxEXPAND, 5);
-
-    FinishPanel(panel, panelSizer);
+    return calendarHolder;
 }
 
 void GUIFrame::CreateFolderTree()
@@ -232,22 +241,59 @@ void GUIFrame::CreateFolderTree()
 void GUIFrame::CreateRegressionPanel()
 {
     m_panelRegression = NewHiddenPanel(this);
-    wxPanel* panel = m_panelRegression;
 
-    m_lineRegression1 = NewLine(panel);
-    m_labelRegressionTitle = NewLabel(panel, wxID_ANY, wxT("Ley de Amortig-----"));
-    m_lineRegression2 = NewLine(panel);
-    m_labelAxisV = NewSmallLabel(panel, wxT("Vertical-----"));
-    m_checkCalcV = NewSmallCheckBox(panel, wxT("Check Me!"), true);
-    m_checkShowV = NewSmallCheckBox(panel, wxT("Check Me!"), true);
-    m_labelAxisL = NewSmallLabel(panel, wxT("Longitudinal---"));
-    m_checkCalcL = NewSmallCheckBox(panel, wxT("Check Me!"), true);
-    m_checkShowL = NewSmallCheckBox(panel, wxT("Check Me!"), true);
-    m_labelAxisT = NewSmallLabel(panel, wxT("Transversal--"));
-    m_checkCalcT = NewSmallCheckBox(panel, wxT("Check Me!"), true);
-    m_checkShowT = NewSmallCheckBox(panel, wxT("Check Me!"), true);
-    m_lineRegression3 = NewLine(panel);
+    // One column, one item per row.
+    wxFlexGridSizer* column = NewFlexGrid(0, 1);
+    column->Add(5, 5, 1, wxEXPAND, 5);
+    AddRegressionHeading(column);
+    column->Add(5, 5, 1, wxEXPAND, 5);
+    AddAxisBoxes(column);
+    column->Add(5, 5, 1, wxEXPAND, 5);
+    AddRangeFields(column);
+    AddConfidenceRow(column);
+    AddRegressionButtons(column);
+    FinishPanel(m_panelRegression, column);
+}
+
+void GUIFrame::AddRegressionHeading(wxSizer* column)
+{
+    m_lineRegression1 = AddLine(column, m_panelRegression);
+    m_labelRegressionTitle = NewLabel(m_panelRegression, wxID_ANY, wxT("Ley de Amortig-----"));
+    column->Add(m_labelRegressionTitle, 0, wxALIGN_CENTER | wxALL, 5);
+    m_lineRegression2 = AddLine(column, m_panelRegression);
+}
+
+void GUIFrame::AddAxisBoxes(wxSizer* column)
+{
+    // Per axis: its label, the fit box, a gap, the show box.
+    wxFlexGridSizer* grid = NewFlexGrid(3, 4);
+    const struct {
+        wxStaticText*& label;
+        const wxChar* caption;
+        wxCheckBox*& calc;
+        wxCheckBox*& show;
+    } axes[] = {{m_labelAxisV, wxT("Vertical-----"), m_checkCalcV, m_checkShowV},
+                {m_labelAxisL, wxT("Longitudinal---"), m_checkCalcL, m_checkShowL},
+                {m_labelAxisT, wxT("Transversal--"), m_checkCalcT, m_checkShowT}};
+    for (const auto& axis : axes) {
+        axis.label = NewSmallLabel(m_panelRegression, axis.caption);
+        axis.calc = NewSmallCheckBox(m_panelRegression, wxT("Check Me!"), true);
+        axis.show = NewSmallCheckBox(m_panelRegression, wxT("Check Me!"), true);
+        grid->Add(axis.label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        AddControl(grid, axis.calc);
+        grid->Add(20, 20, 1, wxEXPAND, 5);
+        AddControl(grid, axis.show);
+    }
+    column->Add(grid, 0, wxALIGN_CENTER, 5);
+}
+
+void GUIFrame::AddRangeFields(wxSizer* column)
+{
+    wxPanel* panel = m_panelRegression;
+    m_lineRegression3 = AddLine(column, panel);
     m_labelRangeTitle = NewSmallLabel(panel, wxT("Intervalo carga/distancia-----"));
+    column->Add(m_labelRangeTitle, 0, wxALIGN_CENTER | wxALL, 10);
+
     m_labelMinD = NewSmallLabel(panel, wxT("D. min---"));
     m_spinMinD = NewSpin(panel, 80, 1, 1000, 1);
     m_labelMaxD = NewSmallLabel(panel, wxT("D. Max---"));
@@ -256,83 +302,57 @@ void GUIFrame::CreateRegressionPanel()
     m_textAB = new wxTextCtrl(panel, ID_TEXT_AB, wxT("-0.50"), wxDefaultPosition, wxDefaultSize,
                               0, wxDefaultValidator, wxT("text"));
     m_textAB->SetFont(SmallFont());
-    m_lineRegression4 = NewLine(panel);
+
+    // Three columns: minimum, maximum, forced ratio, and a row holding only
+    // the trailing spacer.
+    wxFlexGridSizer* grid = NewFlexGrid(0, 3);
+    grid->Add(m_labelMinD, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    AddControl(grid, m_spinMinD);
+    grid->Add(15, 15, 1, wxEXPAND, 5);
+    grid->Add(m_labelMaxD, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    AddControl(grid, m_spinMaxD);
+    grid->Add(0, 0, 1, wxEXPAND, 5);
+    grid->Add(m_checkForceAB, 0, wxALIGN_RIGHT | wxALL, 5);
+    AddControl(grid, m_textAB);
+    grid->Add(0, 0, 1, wxEXPAND, 5);
+    grid->Add(0, 0, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
+    column->Add(grid, 0, wxALIGN_CENTER, 5);
+}
+
+void GUIFrame::AddConfidenceRow(wxSizer* column)
+{
+    wxPanel* panel = m_panelRegression;
+    m_lineRegression4 = AddLine(column, panel);
     m_labelConfidence = NewSmallLabel(panel, wxT("%Recta seguridad"));
     m_spinConfidence = NewSpin(panel, 60, 50, 100, 95);
     m_labelPercent = NewSmallLabel(panel, wxT("%    "));
     m_labelVelocity = NewSmallLabel(panel, wxT("Velocidad:---"));
     m_textVelocity = NewTextField(panel, wxID_ANY, wxT("10"), 60);
     m_textVelocity->SetFont(SmallFont());
-    m_lineRegression5 = NewLine(panel);
-    m_buttonLeyData = NewButton(panel, wxID_ANY, wxT("Data------"));
-    m_buttonLeyData->SetFont(SmallFont());
-    m_buttonLeyData->SetMinSize(wxSize(120, -1));
-    m_buttonLeyCalc = NewButton(panel, wxID_ANY, wxT("Calcular Ley-----"));
-    m_buttonLeyCalc->SetFont(SmallFont());
-    m_buttonLeyCalc->SetMinSize(wxSize(120, -1));
 
-    // Per axis: its label, the fit box, a gap, the show box.
-    wxFlexGridSizer* axisGrid = NewFlexGrid(3, 4);
-    const struct {
-        wxStaticText* label;
-        wxCheckBox* calc;
-        wxCheckBox* show;
-    } axes[] = {{m_labelAxisV, m_checkCalcV, m_checkShowV},
-                {m_labelAxisL, m_checkCalcL, m_checkShowL},
-                {m_labelAxisT, m_checkCalcT, m_checkShowT}};
-    for (const auto& axis : axes) {
-        axisGrid->Add(axis.label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-        AddControl(axisGrid, axis.calc);
-        axisGrid->Add(20, 20, 1, wxEXPAND, 5);
-        AddControl(axisGrid, axis.show);
+    wxFlexGridSizer* row = NewFlexGrid(1, 5);
+    for (wxWindow* control : std::initializer_list<wxWindow*>{
+             m_labelConfidence, m_spinConfidence, m_labelPercent, m_labelVelocity, m_textVelocity})
+        row->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    column->Add(row, 0, wxALIGN_CENTER, 5);
+}
+
+void GUIFrame::AddRegressionButtons(wxSizer* column)
+{
+    m_lineRegression5 = AddLine(column, m_panelRegression);
+    m_buttonLeyData = NewButton(m_panelRegression, wxID_ANY, wxT("Data------"));
+    m_buttonLeyCalc = NewButton(m_panelRegression, wxID_ANY, wxT("Calcular Ley-----"));
+    for (wxButton* button : {m_buttonLeyData, m_buttonLeyCalc}) {
+        button->SetFont(SmallFont());
+        button->SetMinSize(wxSize(120, -1));
     }
 
-    // Three columns: minimum, maximum, forced ratio, and a row holding only
-    // the trailing spacer.
-    wxFlexGridSizer* rangeGrid = NewFlexGrid(0, 3);
-    rangeGrid->Add(m_labelMinD, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    AddControl(rangeGrid, m_spinMinD);
-    rangeGrid->Add(15, 15, 1, wxEXPAND, 5);
-    rangeGrid->Add(m_labelMaxD, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    AddControl(rangeGrid, m_spinMaxD);
-    rangeGrid->Add(0, 0, 1, wxEXPAND, 5);
-    rangeGrid->Add(m_checkForceAB, 0, wxALIGN_RIGHT | wxALL, 5);
-    AddControl(rangeGrid, m_textAB);
-    rangeGrid->Add(0, 0, 1, wxEXPAND, 5);
-    rangeGrid->Add(0, 0, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
-
-    wxFlexGridSizer* confidenceRow = NewFlexGrid(1, 5);
-    for (wxWindow* control : {static_cast<wxWindow*>(m_labelConfidence),
-                              static_cast<wxWindow*>(m_spinConfidence),
-                              static_cast<wxWindow*>(m_labelPercent),
-                              static_cast<wxWindow*>(m_labelVelocity),
-                              static_cast<wxWindow*>(m_textVelocity)})
-        confidenceRow->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-
-    wxBoxSizer* buttonRow = new wxBoxSizer(wxHORIZONTAL);
+    wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
     // Expanding fills the row's height; the toolkit refuses centring on top of it.
-    buttonRow->Add(m_buttonLeyData, 0, wxEXPAND | wxALL, 5);
-    buttonRow->Add(m_buttonLeyCalc, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-
-    // One column, one item per row.
-    wxFlexGridSizer* panelSizer = NewFlexGrid(0, 1);
-    panelSizer->Add(5, 5, 1, wxEXPAND, 5);
-    panelSizer->Add(m_lineRegression1, 0, wxEXPAND | wxALL, 5);
-    panelSizer->Add(m_labelRegressionTitle, 0, wxALIGN_CENTER | wxALL, 5);
-    panelSizer->Add(m_lineRegression2, 0, wxEXPAND | wxALL, 5);
-    panelSizer->Add(5, 5, 1, wxEXPAND, 5);
-    panelSizer->Add(axisGrid, 0, wxALIGN_CENTER, 5);
-    panelSizer->Add(5, 5, 1, wxEXPAND, 5);
-    panelSizer->Add(m_lineRegression3, 0, wxEXPAND | wxALL, 5);
-    panelSizer->Add(m_labelRangeTitle, 0, wxALIGN_CENTER | wxALL, 10);
-    panelSizer->Add(rangeGrid, 0, wxALIGN_CENTER, 5);
-    panelSizer->Add(m_lineRegression4, 0, wxEXPAND | wxALL, 5);
-    panelSizer->Add(confidenceRow, 0, wxALIGN_CENTER, 5);
-    panelSizer->Add(m_lineRegression5, 0, wxEXPAND | wxALL, 5);
-    panelSizer->Add(5, 5, 1, wxEXPAND, 5);
-    panelSizer->Add(buttonRow, 0, wxALIGN_CENTER, 5);
-
-    FinishPanel(panel, panelSizer);
+    row->Add(m_buttonLeyData, 0, wxEXPAND | wxALL, 5);
+    row->Add(m_buttonLeyCalc, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    column->Add(5, 5, 1, wxEXPAND, 5);
+    column->Add(row, 0, wxALIGN_CENTER, 5);
 }
 
 void GUIFrame::CreateLoggerPanel()

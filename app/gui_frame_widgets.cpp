@@ -6,6 +6,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/font.h>
+#include <wx/panel.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
@@ -26,6 +27,21 @@ wxFont SmallFont()
                   wxEmptyString);
 }
 
+wxPanel* NewHiddenPanel(wxWindow* frame)
+{
+    wxPanel* panel = new wxPanel(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                 wxTAB_TRAVERSAL | wxBORDER_RAISED, wxT("panel"));
+    panel->Hide();
+    return panel;
+}
+
+void FinishPanel(wxWindow* panel, wxSizer* sizer)
+{
+    panel->SetSizer(sizer);
+    panel->Layout();
+    sizer->Fit(panel);
+}
+
 wxBitmapButton* NewPictureButton(wxWindow* parent, int id, const char* const* picture,
                                  const char* const* disabledPicture)
 {
@@ -35,6 +51,15 @@ wxBitmapButton* NewPictureButton(wxWindow* parent, int id, const char* const* pi
     if (disabledPicture != nullptr)
         button->SetBitmapDisabled(BitmapFromXpm(disabledPicture));
     return button;
+}
+
+void NewPictureButtons(wxWindow* parent, std::initializer_list<PictureButtonRow> rows)
+{
+    for (const PictureButtonRow& row : rows) {
+        row.button = NewPictureButton(parent, row.id, row.picture, row.disabledPicture);
+        if (row.toolTip != nullptr)
+            row.button->SetToolTip(row.toolTip);
+    }
 }
 
 wxButton* NewButton(wxWindow* parent, int id, const wxString& caption)
@@ -82,6 +107,19 @@ wxFlexGridSizer* NewFlexGrid(int rows, int columns)
 void AddControl(wxSizer* sizer, wxWindow* control)
 {
     sizer->Add(control, 0, wxALL, 5);
+}
+
+void AddControls(wxSizer* sizer, std::initializer_list<wxWindow*> controls)
+{
+    for (wxWindow* control : controls)
+        AddControl(sizer, control);
+}
+
+wxStaticLine* AddLine(wxSizer* sizer, wxWindow* parent)
+{
+    wxStaticLine* line = NewLine(parent);
+    sizer->Add(line, 0, wxEXPAND | wxALL, 5);
+    return line;
 }
 
 }  // namespace gui_frame_widgets

@@ -4,11 +4,14 @@
 
 #include <wx/string.h>
 
+#include <initializer_list>
+
 class wxBitmapButton;
 class wxButton;
 class wxCheckBox;
 class wxFlexGridSizer;
 class wxFont;
+class wxPanel;
 class wxSizer;
 class wxStaticLine;
 class wxStaticText;
@@ -22,9 +25,25 @@ wxFont TitleFont();
 // 8 point: the regression panel's texts.
 wxFont SmallFont();
 
+// A panel of the frame: raised border, hidden until the logic class shows it.
+wxPanel* NewHiddenPanel(wxWindow* frame);
+// The filled panel takes the sizer, is laid out and fitted to it.
+void FinishPanel(wxWindow* panel, wxSizer* sizer);
+
 // disabledPicture null: no disabled picture.
 wxBitmapButton* NewPictureButton(wxWindow* parent, int id, const char* const* picture,
                                  const char* const* disabledPicture);
+// One picture button of a table: the member that keeps it, its id, its
+// pictures and its tool tip (null: none).
+struct PictureButtonRow {
+    wxBitmapButton*& button;
+    int id;
+    const char* const* picture;
+    const char* const* disabledPicture;
+    const wxChar* toolTip;
+};
+// Creates the rows' buttons in table order, which is their tab order.
+void NewPictureButtons(wxWindow* parent, std::initializer_list<PictureButtonRow> rows);
 wxButton* NewButton(wxWindow* parent, int id, const wxString& caption);
 wxCheckBox* NewCheckBox(wxWindow* parent, int id, const wxString& caption, bool ticked);
 wxStaticText* NewLabel(wxWindow* parent, int id, const wxString& caption);
@@ -36,5 +55,8 @@ wxTextCtrl* NewTextField(wxWindow* parent, int id, const wxString& value, int wi
 wxFlexGridSizer* NewFlexGrid(int rows, int columns);
 // Buttons and check boxes: proportion 0, border 5 all round.
 void AddControl(wxSizer* sizer, wxWindow* control);
+void AddControls(wxSizer* sizer, std::initializer_list<wxWindow*> controls);
+// A new line on parent, across the sizer's column with border 5 all round.
+wxStaticLine* AddLine(wxSizer* sizer, wxWindow* parent);
 
 }  // namespace gui_frame_widgets

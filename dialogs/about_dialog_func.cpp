@@ -46,7 +46,22 @@ AboutDialogFunc::AboutDialogFunc(wxWindow* parent, int id, const wxString& title
 {
     const EditionContacts& maker = ContactsOf(EDITION_TREMOLINK);
     wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
+    AddEditionPictures(column);
 
+    AboutNotebook = new wxNotebook(this, wxID_ANY);
+    AddInformationPage(maker);
+    AddEquipmentsPage(maker);
+    AddUpdatesPage(maker);
+    column->Add(AboutNotebook, 1, wxEXPAND | wxALL, 5);
+
+    AddOkButton(column);
+    SetSizer(column);
+    Layout();
+    column->Fit(this);
+}
+
+void AboutDialogFunc::AddEditionPictures(wxSizer* column)
+{
     MakerPicture = new wxStaticBitmap(this, ID_PICTURE_MAKER, BitmapFromXpm(FondoAbout_xpm));
     column->Add(MakerPicture, 0, wxALL, 20);
     PyrandelPicture =
@@ -57,9 +72,10 @@ AboutDialogFunc::AboutDialogFunc(wxWindow* parent, int id, const wxString& title
         new wxStaticBitmap(this, ID_PICTURE_CALVENOR, BitmapFromXpm(Calvenor_Logo_xpm));
     CalvenorPicture->Hide();
     column->Add(CalvenorPicture, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 40);
+}
 
-    AboutNotebook = new wxNotebook(this, wxID_ANY);
-
+void AboutDialogFunc::AddInformationPage(const EditionContacts& maker)
+{
     InformationPage = Page(AboutNotebook, ID_PAGE_INFORMATION);
     wxFlexGridSizer* grid = new wxFlexGridSizer(0, 3, 0, 0);
     grid->SetFlexibleDirection(wxBOTH);
@@ -89,7 +105,10 @@ AboutDialogFunc::AboutDialogFunc(wxWindow* parent, int id, const wxString& title
     row(MailCaption, MailValue);
     FinishPage(InformationPage, grid);
     AboutNotebook->AddPage(InformationPage, wxT("Information"), false);
+}
 
+void AboutDialogFunc::AddEquipmentsPage(const EditionContacts& maker)
+{
     EquipmentsPage = Page(AboutNotebook, ID_PAGE_EQUIPMENTS);
     wxBoxSizer* models = new wxBoxSizer(wxVERTICAL);
     EquipmentsSentence = Text(EquipmentsPage, ID_EQUIPMENTS_SENTENCE,
@@ -103,8 +122,12 @@ AboutDialogFunc::AboutDialogFunc(wxWindow* parent, int id, const wxString& title
     for (wxWindow* line : {ModelLine1, ModelLine2, ModelLine3, ModelLine4})
         models->Add(line, 0, wxALL, 5);
     FinishPage(EquipmentsPage, models);
+    // The page shown when the box opens.
     AboutNotebook->AddPage(EquipmentsPage, wxT("Equipments"), true);
+}
 
+void AboutDialogFunc::AddUpdatesPage(const EditionContacts& maker)
+{
     UpdatesPage = Page(AboutNotebook, ID_PAGE_UPDATES);
     wxBoxSizer* updates = new wxBoxSizer(wxVERTICAL);
     updates->AddStretchSpacer(1);
@@ -117,9 +140,10 @@ AboutDialogFunc::AboutDialogFunc(wxWindow* parent, int id, const wxString& title
     updates->AddStretchSpacer(1);
     FinishPage(UpdatesPage, updates);
     AboutNotebook->AddPage(UpdatesPage, wxT("Software updates"), false);
+}
 
-    column->Add(AboutNotebook, 1, wxEXPAND | wxALL, 5);
-
+void AboutDialogFunc::AddOkButton(wxSizer* column)
+{
     ButtonLine = new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL);
     column->Add(ButtonLine, 0, wxEXPAND | wxALL, 5);
 
@@ -128,10 +152,6 @@ AboutDialogFunc::AboutDialogFunc(wxWindow* parent, int id, const wxString& title
     ButtonSizer->AddButton(OkButton);
     ButtonSizer->Realize();
     column->Add(ButtonSizer, 0, wxALIGN_CENTER_HORIZONTAL | wxRIGHT | wxTOP | wxBOTTOM, 20);
-
-    SetSizer(column);
-    Layout();
-    column->Fit(this);
 }
 
 AboutDialogFunc::~AboutDialogFunc() = default;

@@ -5,6 +5,7 @@
 
 #include <wx/dialog.h>
 
+struct EditionContacts;
 class wxButton;
 class wxHyperlinkCtrl;
 class wxNotebook;
@@ -12,6 +13,7 @@ class wxPanel;
 class wxStaticBitmap;
 class wxStaticLine;
 class wxStaticText;
+class wxSizer;
 class wxStdDialogButtonSizer;
 
 class AboutDialogFunc : public wxDialog {
@@ -77,4 +79,12 @@ protected:
     wxStaticLine* ButtonLine;
     wxStdDialogButtonSizer* ButtonSizer;
     wxButton* OkButton;
+
+private:
+    // The box top to bottom: the pictures, the notebook's three pages, OK.
+    void AddEditionPictures(wxSizer* column);
+    void AddInformationPage(const EditionContacts& maker);
+    void AddEquipmentsPage(const EditionContacts& maker);
+    void AddUpdatesPage(const EditionContacts& maker);
+    void AddOkButton(wxSizer* column);
 };

@@ -88,6 +88,139 @@ VectorSum LargestVectorSum(const int* columns, int columnCount, int samples)
     return best;
 }
 
+// How many samples the header announces.
+struct SampleShape {
+    int count = 0;     // channels
+    int seconds = 0;
+    int sps = 0;       // per second and channel
+    int samples = 0;   // per channel
+};
+
+// False when the header names no channel or more than the stores hold,
+// no samples, or more samples than the stores hold.
+bool ReadShape(const unsigned char* h, SampleShape& shape)
+{
+    shape.count = layout::Int8At(h, old::kChannelCount);
+    shape.seconds = layout::Int8At(h, old::kLength);
+    shape.sps = layout::Int16At(h, old::kRate);
+    if (shape.count < 1 || shape.count > kMaxChannels || shape.seconds <= 0 || shape.sps <= 0)
+        return false;
+    shape.samples = shape.sps * shape.seconds;
+    return shape.samples <= kMaxSamples;
+}
+
+// The slots that hold a transducer, in order: channel k is the k-th of
+// them. Returns how many there are.
+int UsedSlots(const unsigned char* h, Slot (&slots)[old::kSlots])
+{
+    int used = 0;
+    for (int s = 0; s < old::kSlots; ++s)
+        if (layout::Int8At(h, old::kTransducerTypes + s) != 0)
+            slots[used++] = Slot{s, false, 1.0f};
+    return used;
+}
+
+void ReadStartAndCalibration(const unsigned char* h, RecordSnapshot& r)
+{
+    r.day = layout::Int8At(h, old::kDay);
+    r.month = layout::Int8At(h, old::kDay + 1);
+    r.year = layout::Int8At(h, old::kDay + 2) + 2000;
+    r.hour = layout::Int8At(h, old::kDay + 3);
+    r.minute = layout::Int8At(h, old::kDay + 4);
+    r.second = layout::Int8At(h, old::kDay + 5);
+    r.calDay = layout::Int8At(h, old::kCalDay);
+    r.calMonth = layout::Int8At(h, old::kCalDay + 1);
+    r.calYear = layout::Int8At(h, old::kCalDay + 2) + 2000;
+    r.serialNum = layout::Int16At(h, old::kSerial);
+    r.vref = layout::Int16At(h, old::kReference);
+}
+
+// What the layout does not store takes fixed values: an event record,
+// automatic trigger, no channel triggering or over range, every geophone
+// test passed.
+void ReadRecordingSettings(const unsigned char* h, const SampleShape& shape, RecordSnapshot& r)
+{
+    r.isKBfLong = r.isMonitor = r.isKBfShort = false;
+    r.numCh = shape.count;
+    r.trgMode = TRIGGER_AUTOMATIC;
+    r.recMode = 0;
+    r.time = shape.seconds;
+    r.preTrg = layout::Int16At(h, old::kPreTrigger);
+    r.sps = shape.sps;
+    for (int ch = 0; ch < kMaxChannels; ++ch) {
+        r.isTrgUsed[ch] = false;
+        r.overRange[ch] = false;
+        r.geoTest[ch] = true;
+        r.trgLevel[ch] = -1;
+    }
+    for (int ch = 0; ch < shape.count; ++ch)
+        r.freqZC[ch] = h[old::kZeroCrossing + ch];
+}
+
+// Each used slot's transducer, decimals and peak for its channel; the
+// scale of its stored counts into the slot.
+void ReadChannelSettings(const unsigned char* h, Slot* slots, int used, RecordSnapshot& r)
+{
+    for (int ch = 0; ch < used; ++ch) {
+        Slot& slot = slots[ch];
+        const int s = slot.slot;
+        r.trSens[ch] = layout::Float32At(h, old::kSensitivities + 4 * s);
+        r.transType[ch] = layout::Int8At(h, old::kTransducerTypes + s);
+        r.transAxis[ch] = r.transType[ch] == TRANS_MICROPHONE ? static_cast<int>(AXIS_AIR_WAVE)
+                                                              : layout::Int8At(h, old::kAxes + s);
+        const int stored = layout::Int8At(h, old::kDecimals + s);
+        slot.decimalsStored = stored != 0;
+        r.numDecimals[ch] = slot.decimalsStored ? stored : old::kDefaultDecimals;
+        const double power = PowerOfTen(r.numDecimals[ch]);
+        r.peak[ch] = static_cast<float>(layout::Int16At(h, old::kPeaks + 2 * ch) / power);
+        slot.scale = slot.decimalsStored ? static_cast<float>(1.0 / power) : 1.0f;
+    }
+}
+
+// Each channel's samples into m_Trans, one channel after the other.
+bool ReadSamples(wxFile& file, const SampleShape& shape, const Slot* slots, RecordSnapshot& r)
+{
+    for (int ch = 0; ch < shape.count; ++ch) {
+        ChannelPeak peak;
+        const wxFileOffset offset =
+            static_cast<wxFileOffset>(old::kData) + 2LL * ch * shape.samples;
+        if (!ReadInt16Column(file, offset, shape.samples, ch, slots[ch].scale, &peak))
+            return false;
+        r.pkTime[ch] = PeakTimeMs(peak.index, shape.sps);
+        if (!slots[ch].decimalsStored)
+            RescaleToPeak(ch, shape.samples, r.peak[ch], peak.magnitude);
+    }
+    return true;
+}
+
+// Each group is made of the used slots among 0-2 or 3-5 whose channels
+// the record has; their axes together must cover all three. A group that
+// does not form keeps no sum.
+void FindVectorSums(const unsigned char* h, const SampleShape& shape, const Slot* slots,
+                    RecordSnapshot& r)
+{
+    float* sums[2] = {&r.vSum1, &r.vSum2};
+    float* times[2] = {&r.vTime1, &r.vTime2};
+    for (int group = 0; group < 2; ++group) {
+        *sums[group] = -1;
+        int columns[old::kGroupSlots];
+        int members = 0;
+        int axes = 0;
+        for (int ch = 0; ch < shape.count; ++ch) {
+            const int s = slots[ch].slot;
+            if (s / old::kGroupSlots != group)
+                continue;
+            columns[members++] = ch;
+            axes |= layout::Int8At(h, old::kAxes + s);
+        }
+        if (members == 0 || axes != kGroupAxes)
+            continue;
+        const VectorSum best = LargestVectorSum(columns, members, shape.samples);
+        *sums[group] = best.value;
+        *times[group] = PeakTimeMs(best.index, shape.sps);
+    }
+}
+
 }  // namespace
 
 bool Functions::TranslateSIS(bool full)
@@ -104,110 +237,30 @@ bool Functions::LoadOlderLayout(const unsigned char* h, size_t size, wxFileOffse
         return false;
     if (!check_value::OlderLayoutMatches(h, old::kHeaderSize, m_FileName) || h[old::kMustBeZero] != 0)
         return false;
-
-    const int count = layout::Int8At(h, old::kChannelCount);
-    const int seconds = layout::Int8At(h, old::kLength);
-    const int sps = layout::Int16At(h, old::kRate);
-    if (count < 1 || count > kMaxChannels || seconds <= 0 || sps <= 0)
+    SampleShape shape;
+    if (!ReadShape(h, shape))
         return false;
-    const int samples = sps * seconds;
-    if (samples > kMaxSamples)
-        return false;
-
     Slot slots[old::kSlots];
-    int used = 0;
-    for (int s = 0; s < old::kSlots; ++s)
-        if (layout::Int8At(h, old::kTransducerTypes + s) != 0)
-            slots[used++] = Slot{s, false, 1.0f};
+    const int used = UsedSlots(h, slots);
     // A channel without a slot would have no scale, type or axis.
-    if (count > used)
+    if (shape.count > used)
         return false;
-    if (fileLength < static_cast<wxFileOffset>(old::kData) + 2LL * count * samples)
+    if (fileLength < static_cast<wxFileOffset>(old::kData) + 2LL * shape.count * shape.samples)
         return false;
 
     RecordSnapshot r = CaptureRecordGlobals(SnapshotNotes::kLeftOut);
-    r.isKBfLong = r.isMonitor = r.isKBfShort = false;
-    r.day = layout::Int8At(h, old::kDay);
-    r.month = layout::Int8At(h, old::kDay + 1);
-    r.year = layout::Int8At(h, old::kDay + 2) + 2000;
-    r.hour = layout::Int8At(h, old::kDay + 3);
-    r.minute = layout::Int8At(h, old::kDay + 4);
-    r.second = layout::Int8At(h, old::kDay + 5);
-    r.calDay = layout::Int8At(h, old::kCalDay);
-    r.calMonth = layout::Int8At(h, old::kCalDay + 1);
-    r.calYear = layout::Int8At(h, old::kCalDay + 2) + 2000;
-    r.serialNum = layout::Int16At(h, old::kSerial);
-    r.vref = layout::Int16At(h, old::kReference);
-
-    for (int ch = 0; ch < used; ++ch) {
-        Slot& slot = slots[ch];
-        const int s = slot.slot;
-        r.trSens[ch] = layout::Float32At(h, old::kSensitivities + 4 * s);
-        r.transType[ch] = layout::Int8At(h, old::kTransducerTypes + s);
-        r.transAxis[ch] = r.transType[ch] == TRANS_MICROPHONE ? static_cast<int>(AXIS_AIR_WAVE)
-                                                              : layout::Int8At(h, old::kAxes + s);
-        const int stored = layout::Int8At(h, old::kDecimals + s);
-        slot.decimalsStored = stored != 0;
-        r.numDecimals[ch] = slot.decimalsStored ? stored : old::kDefaultDecimals;
-        const double power = PowerOfTen(r.numDecimals[ch]);
-        r.peak[ch] = static_cast<float>(layout::Int16At(h, old::kPeaks + 2 * ch) / power);
-        slot.scale = slot.decimalsStored ? static_cast<float>(1.0 / power) : 1.0f;
-    }
-
-    r.numCh = count;
-    r.trgMode = TRIGGER_AUTOMATIC;
-    r.recMode = 0;
-    r.time = seconds;
-    r.preTrg = layout::Int16At(h, old::kPreTrigger);
-    r.sps = sps;
-    for (int ch = 0; ch < kMaxChannels; ++ch) {
-        r.isTrgUsed[ch] = false;
-        r.overRange[ch] = false;
-        r.geoTest[ch] = true;
-        r.trgLevel[ch] = -1;
-    }
-    for (int ch = 0; ch < count; ++ch)
-        r.freqZC[ch] = h[old::kZeroCrossing + ch];
-
+    ReadStartAndCalibration(h, r);
+    ReadChannelSettings(h, slots, used, r);
+    ReadRecordingSettings(h, shape, r);
     if (!full) {
         Commit(r, h);
         return true;
     }
 
-    for (int ch = 0; ch < count; ++ch) {
-        ChannelPeak peak;
-        const wxFileOffset offset = static_cast<wxFileOffset>(old::kData) + 2LL * ch * samples;
-        if (!ReadInt16Column(m_File, offset, samples, ch, slots[ch].scale, &peak))
-            return false;
-        r.pkTime[ch] = PeakTimeMs(peak.index, sps);
-        if (!slots[ch].decimalsStored)
-            RescaleToPeak(ch, samples, r.peak[ch], peak.magnitude);
-    }
-
-    // Each group is made of the used slots among 0-2 or 3-5 whose channels
-    // the record has; their axes together must cover all three.
-    float* sums[2] = {&r.vSum1, &r.vSum2};
-    float* times[2] = {&r.vTime1, &r.vTime2};
-    for (int group = 0; group < 2; ++group) {
-        *sums[group] = -1;
-        int columns[old::kGroupSlots];
-        int members = 0;
-        int axes = 0;
-        for (int ch = 0; ch < count; ++ch) {
-            const int s = slots[ch].slot;
-            if (s / old::kGroupSlots != group)
-                continue;
-            columns[members++] = ch;
-            axes |= layout::Int8At(h, old::kAxes + s);
-        }
-        if (members == 0 || axes != kGroupAxes)
-            continue;
-        const VectorSum best = LargestVectorSum(columns, members, samples);
-        *sums[group] = best.value;
-        *times[group] = PeakTimeMs(best.index, sps);
-    }
-
+    if (!ReadSamples(m_File, shape, slots, r))
+        return false;
+    FindVectorSums(h, shape, slots, r);
     Commit(r, h);
-    CalcFFT(0, samples);
+    CalcFFT(0, shape.samples);
     return true;
 }

@@ -53,6 +53,33 @@ TEST(GuiFrameGrids, InformationGridIsTwoBySevenAndEditableAsBuilt)
     EXPECT_EQ(grid->GetCellValue(1, 6), wxString("12.5"));
 }
 
+TEST(GuiFrameState, AnalysisPanelTakesTabInTheOrderItShowsItsControls)
+{
+    ProbePtr frame = NewProbe();
+    ProbeFrame& f = *frame;
+    std::vector<wxWindow*> order;
+    for (int id = 1033; id <= 1047; ++id)
+        order.push_back(Find(&f, id));
+    for (wxWindow* box : {f.m_checkWave, f.m_checkMath1, f.m_checkMath2})
+        order.push_back(box);
+    for (int id = 1049; id <= 1059; ++id)
+        order.push_back(Find(&f, id));
+    ExpectTabOrder(f.m_panelAnalysis, order);
+}
+
+TEST(GuiFrameState, OnlyZoomFftAndRmsButtonsCarryToolTipsAsBuilt)
+{
+    ProbePtr frame = NewProbe();
+    const std::map<int, wxString> tips = {
+        {1033, "Zoom x1"}, {1035, "Zoom -"}, {1036, "Zoom +"}, {1053, "FFT"}, {1058, "RMS"}};
+    for (int id : {1033, 1034, 1035, 1036, 1037, 1038, 1039, 1040, 1049, 1050, 1051, 1052, 1053,
+                   1054, 1055, 1056, 1057, 1058, 1059}) {
+        wxWindow* button = Find(frame.get(), id);
+        ASSERT_NE(button, nullptr) << id;
+        const auto tip = tips.find(id);
+        EXPECT_EQ(button->GetToolTipText(), tip != tips.end() ? tip->second : wxString()) << id;
+    }
+}
 
 // Same row: equal top; below: starts under the bottom of the other.
 TEST(GuiFrameSizers, AnalysisPanelArrangesItsButtonsInRows)

@@ -171,6 +171,19 @@ inline wxWindow* Find(wxWindow* frame, int id)
     return wxWindow::FindWindowById(id, frame);
 }
 
+// Tab moves through a panel's controls in the order of its list of
+// children: each control must stand there after the one before it.
+inline void ExpectTabOrder(wxWindow* panel, const std::vector<wxWindow*>& controls)
+{
+    int previous = -1;
+    for (size_t k = 0; k < controls.size(); ++k) {
+        ASSERT_NE(controls[k], nullptr) << "control " << k;
+        const int at = panel->GetChildren().IndexOf(controls[k]);
+        EXPECT_GT(at, previous) << "control " << k << ", id " << controls[k]->GetId();
+        previous = at;
+    }
+}
+
 // The minimum column width has no public reader; a member pointer taken
 // through a derived class reaches it without touching the object's type.
 struct GridPeek : wxGrid {

@@ -58,6 +58,23 @@ TEST(GuiFrameState, NoteFiltersTakeThirtyTwoCharactersAndTheSerialFieldAny)
     }
 }
 
+TEST(GuiFrameState, BrowserAndRegressionPanelsTakeTabInTheOrderTheyShowTheirControls)
+{
+    ProbePtr frame = NewProbe();
+    ProbeFrame& f = *frame;
+    // The folder tree is made last but goes first.
+    std::vector<wxWindow*> browser = {f.m_dirCtrl};
+    for (int id = 1064; id <= 1080; ++id)
+        browser.push_back(Find(&f, id));
+    browser.push_back(f.m_calendar);
+    ExpectTabOrder(f.m_panelBrowser, browser);
+
+    ExpectTabOrder(f.m_panelRegression,
+                   {f.m_checkCalcV, f.m_checkShowV, f.m_checkCalcL, f.m_checkShowL, f.m_checkCalcT,
+                    f.m_checkShowT, f.m_spinMinD, f.m_spinMaxD, f.m_checkForceAB, f.m_textAB,
+                    f.m_spinConfidence, f.m_textVelocity, f.m_buttonLeyData, f.m_buttonLeyCalc});
+}
+
 TEST(GuiFrameState, LoggerTextIsReadOnlyMultiLine)
 {
     ProbePtr frame = NewProbe();
