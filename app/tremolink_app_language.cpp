@@ -9,8 +9,6 @@
 
 namespace {
 
-const char* const kLanguageKey = "/Config_General/Language";
-
 struct BaseLanguage {
     const char* code;   // ISO 639-1, lower case
     LanguageCode language;

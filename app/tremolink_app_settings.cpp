@@ -1,9 +1,10 @@
 // Every stored setting: its key, its default and its global.
 #include "app/tremolink_app_settings.h"
 
+#include "app/program_name.h"
+#include "recording/state/recording_globals.h"
 #include "recording/state/settings_globals.h"
 #include "recording/state/window_globals.h"
-#include "recording/state/recording_globals.h"
 #include "resources/company_logo.h"
 #include "resources/pictures.h"
 #include "resources/xpm_picture.h"
@@ -18,7 +19,8 @@
 #include <iterator>
 
 const char* const kSettingsVendorName = "Kestrelvox";
-const char* const kSettingsAppName = "Tremolink";
+const char* const kSettingsAppName = kProgramName;
+const char* const kLanguageKey = "/Config_General/Language";
 
 namespace {
 
@@ -75,7 +77,6 @@ const char* const kLogoPathKey = "/Config_General/LogoPath";
 const char* const kDefaultDirKey = "/Config_File/DefaultDir";
 const char* const kFontFamilyKey = "/Config_Font/Family";
 const char* const kFontTypeKey = "/Config_Font/Type";
-const char* const kLanguageKey = "/Config_General/Language";
 
 // All six colours share the "Background_" names; only the index differs.
 const char* const kColourKeyStems[3] = {

@@ -14,6 +14,8 @@ class wxFont;
 // Vendor and application names; together they place the store.
 extern const char* const kSettingsVendorName;
 extern const char* const kSettingsAppName;
+// The stored language code, read before the rest of the settings.
+extern const char* const kLanguageKey;
 
 // The interface language for a system language, by its base language: a
 // regional variant ("pt_BR", "fr_CA", "de_AT") counts as its language. Dutch

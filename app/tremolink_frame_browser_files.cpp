@@ -3,6 +3,7 @@
 #include "app/tremolink_frame.h"
 
 #include "app/browser_grid.h"
+#include "app/program_name.h"
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
 #include "charts/my_canvas.h"
@@ -19,8 +20,6 @@
 #include <wx/log.h>
 
 namespace {
-
-const char* const kMessageCaption = "Tremolink";
 
 wxString PathIn(const wxString& folder, const wxString& name)
 {
@@ -66,7 +65,7 @@ void TremolinkFrame::OnSummaryCopyMove(wxCommandEvent& event)
     }
     RescanBrowser();
     if (!failed.empty())
-        m_prompts.tell(this, FailureMessage(failed), kMessageCaption);
+        m_prompts.tell(this, FailureMessage(failed), kProgramName);
 }
 
 void TremolinkFrame::OnSummaryChangeName(wxGridEvent& event)
@@ -85,12 +84,12 @@ void TremolinkFrame::OnSummaryChangeName(wxGridEvent& event)
     const wxString oldName = m_gridBrowser->GetCellValue(row, BROWSER_FILE);
     const wxString newName = RenamedRecordName(oldName, text);
     if (!IsSafeNamePart(text)) {
-        m_prompts.tell(nullptr, FailureMessage(wxArrayString(1, &text)), kMessageCaption);
+        m_prompts.tell(nullptr, FailureMessage(wxArrayString(1, &text)), kProgramName);
         event.Skip();
         return;
     }
     if (!RenameKeepsRecordReadable(oldName, newName)) {
-        m_prompts.tell(nullptr, FailureMessage(wxArrayString(1, &oldName)), kMessageCaption);
+        m_prompts.tell(nullptr, FailureMessage(wxArrayString(1, &oldName)), kProgramName);
         event.Skip();
         return;
     }
@@ -99,7 +98,7 @@ void TremolinkFrame::OnSummaryChangeName(wxGridEvent& event)
         if (RenameRecordFile(m_Dir, oldName, newName))
             m_gridBrowser->SetCellValue(row, BROWSER_FILE, newName);
         else
-            m_prompts.tell(nullptr, FailureMessage(wxArrayString(1, &newName)), kMessageCaption);
+            m_prompts.tell(nullptr, FailureMessage(wxArrayString(1, &newName)), kProgramName);
     }
     event.Skip();
 }
@@ -119,12 +118,12 @@ void TremolinkFrame::OnSummaryPrintSelection(wxCommandEvent&)
     wxString failedName;
     const SelectionListing listing = ListSelectionPages(m_ASt_Name, failedName);
     if (listing == SelectionListing::TooManyPages)
-        m_prompts.tell(nullptr, Languages().GetString(kIdPrintError), kMessageCaption);
+        m_prompts.tell(nullptr, Languages().GetString(kIdPrintError), kProgramName);
     if (listing == SelectionListing::Listed && m_PrinterNumPages > 0) {
         m_FileName = m_ASt_Name[0];
         if (Functions().LoadSIStoMEM(true)) {
             m_StartCanvas = m_CtrlCanvas;
-            MyPrintout printout("Tremolink");
+            MyPrintout printout(kProgramName);
             RunPrinter(printout);
         }
     }

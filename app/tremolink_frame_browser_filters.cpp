@@ -3,6 +3,7 @@
 #include "app/tremolink_frame.h"
 
 #include "app/browser_grid.h"
+#include "app/program_name.h"
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
 #include "charts/my_canvas.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr int kLongestQuickWaveform = 32;
-const char* const kMessageCaption = "Tremolink";
 
 void ShowOnCanvas(int view)
 {
@@ -91,7 +91,7 @@ void TremolinkFrame::OnSummaryShowWave(wxGridEvent& event)
     const int seconds = SecondsOfLengthCell(m_gridBrowser->GetCellValue(row, BROWSER_LENGTH));
     m_FileName = m_gridBrowser->GetCellValue(row, BROWSER_FILE);
     if (HasLongRecordMark(m_FileName) || seconds > kLongestQuickWaveform) {
-        m_prompts.tell(nullptr, Languages().GetString(kIdNotForLongRecords), kMessageCaption);
+        m_prompts.tell(nullptr, Languages().GetString(kIdNotForLongRecords), kProgramName);
         ShowOnCanvas(VIEW_BROWSER);
     } else {
         EnterRecordFolder(m_Dir);
@@ -115,7 +115,7 @@ void TremolinkFrame::OnSummaryShow(wxCommandEvent& event)
     }
     SetRecordListFolder(m_Dir);
     if (m_ASt_Name.empty()) {
-        m_prompts.tell(nullptr, Languages().GetString(kIdNothingSelected), kMessageCaption);
+        m_prompts.tell(nullptr, Languages().GetString(kIdNothingSelected), kProgramName);
         return;
     }
     m_FileName = m_ASt_Name[0];

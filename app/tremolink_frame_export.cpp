@@ -1,16 +1,14 @@
 // Export of the loaded recording as CSV.
 #include "app/tremolink_frame.h"
 
+#include "app/program_name.h"
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
 #include "recording/functions.h"
 #include "recording/record_files.h"
 #include "recording/state/globals.h"
 
-
 namespace {
-
-const char* const kMessageCaption = "Tremolink";
 
 // The name keeps what was typed, with ".csv" added unless it ends so exactly.
 wxString WithCsvExtension(const wxString& path)
@@ -27,6 +25,6 @@ void TremolinkFrame::OnExport(wxCommandEvent&)
         return;
     path = WithCsvExtension(path);
     if (!Functions().ExportCSV(path))
-        m_prompts.tell(this, Languages().GetString(kIdError) + ":\n" + path, kMessageCaption);
+        m_prompts.tell(this, Languages().GetString(kIdError) + ":\n" + path, kProgramName);
     EnterRecordFolder(m_Dir);
 }

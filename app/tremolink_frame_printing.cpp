@@ -4,6 +4,7 @@
 #include "app/tremolink_frame.h"
 
 #include "app/print_preview_frame.h"
+#include "app/program_name.h"
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
 #include "charts/my_canvas.h"
@@ -15,8 +16,6 @@
 #include <wx/print.h>
 
 namespace {
-
-const char* const kJobTitle = "Tremolink";
 
 void SetCursorIfAny(wxWindow* window, const wxCursor& cursor)
 {
@@ -70,7 +69,7 @@ bool TremolinkFrame::RunPrinter(MyPrintout& printout)
         return true;
     case PrintOutcome::Failed: {
         Languages text;
-        wxMessageBox(text.GetString(kIdPrintError), kJobTitle, wxOK);
+        wxMessageBox(text.GetString(kIdPrintError), kProgramName, wxOK);
         return false;
     }
     case PrintOutcome::Cancelled:
@@ -82,12 +81,12 @@ bool TremolinkFrame::RunPrinter(MyPrintout& printout)
 void TremolinkFrame::ReportUnfittedPages()
 {
     Languages text;
-    wxMessageBox(text.GetString(kIdPrintError), kJobTitle, wxOK | wxICON_WARNING, this);
+    wxMessageBox(text.GetString(kIdPrintError), kProgramName, wxOK | wxICON_WARNING, this);
 }
 
 void TremolinkFrame::PrintShownPages()
 {
-    MyPrintout printout(kJobTitle);
+    MyPrintout printout(kProgramName);
     SetCursorIfAny(this, wxCursor(wxCURSOR_WAIT));
     SetCursorIfAny(canvas, wxCursor(wxCURSOR_WAIT));
     SetCursorIfAny(m_panelAnalysis, wxCursor(wxCURSOR_WAIT));
@@ -112,7 +111,7 @@ void TremolinkFrame::PreviewShownPages()
 {
     m_PrinterActPage = 0;
     {
-        MyPrintout planner(kJobTitle);
+        MyPrintout planner(kProgramName);
         if (!planner.PrinterManager(ShownPrintMode())) {
             ReportUnfittedPages();
             return;
@@ -123,7 +122,7 @@ void TremolinkFrame::PreviewShownPages()
         return;
 
     wxPrintDialogData data(g_printData ? *g_printData : wxPrintData());
-    auto* preview = new wxPrintPreview(new MyPrintout(kJobTitle), new MyPrintout(kJobTitle), &data);
+    auto* preview = new wxPrintPreview(new MyPrintout(kProgramName), new MyPrintout(kProgramName), &data);
     if (!preview->IsOk()) {
         delete preview;
         Languages text;

@@ -2,7 +2,7 @@
 #include "catalogue/languages.h"
 #include "catalogue/text_table.h"
 
-static const CatalogueText kTexts[] = {
+static const CatalogueText kGermanTexts[] = {
     // Common words, record fields, channel and axis names, quantities.
     {10, "OK"},
     {11, "Abbrechen"},
@@ -289,5 +289,5 @@ static const CatalogueText kTexts[] = {
 
 void Languages::SetStrings_de()
 {
-    FillTextTable(kTexts);
+    FillTextTable(kGermanTexts);
 }

@@ -5,7 +5,7 @@
 // Ascending ids, each once. 208 is empty on purpose: the notes button shows no
 // tool tip in English, and the entry must still be overwritten when leaving a
 // language that has one.
-static const CatalogueText kTexts[] = {
+static const CatalogueText kEnglishTexts[] = {
     {10, "OK"},
     {11, "Cancel"},
     {12, "Warning"},
@@ -251,5 +251,5 @@ static const CatalogueText kTexts[] = {
 
 void Languages::SetStrings_en()
 {
-    FillTextTable(kTexts);
+    FillTextTable(kEnglishTexts);
 }

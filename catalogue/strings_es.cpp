@@ -5,7 +5,7 @@
 // Ascending ids, each once. Texts that end in blanks are followed directly by
 // the caller's value; 328 is padded to the length of 329 so that the two laws
 // line up on the regression chart.
-static const CatalogueText kTexts[] = {
+static const CatalogueText kSpanishTexts[] = {
     {10, "Aceptar"},
     {11, "Cancelar"},
     {12, "Atención"},
@@ -251,5 +251,5 @@ static const CatalogueText kTexts[] = {
 
 void Languages::SetStrings_es()
 {
-    FillTextTable(kTexts);
+    FillTextTable(kSpanishTexts);
 }

@@ -2,7 +2,7 @@
 #include "catalogue/languages.h"
 #include "catalogue/text_table.h"
 
-static const CatalogueText kTexts[] = {
+static const CatalogueText kFrenchTexts[] = {
     // Common words, record fields, channel and axis names, quantities.
     {10, "OK"},
     {11, "Annuler"},
@@ -289,5 +289,5 @@ static const CatalogueText kTexts[] = {
 
 void Languages::SetStrings_fr()
 {
-    FillTextTable(kTexts);
+    FillTextTable(kFrenchTexts);
 }

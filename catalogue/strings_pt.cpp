@@ -2,7 +2,7 @@
 #include "catalogue/languages.h"
 #include "catalogue/text_table.h"
 
-static const CatalogueText kTexts[] = {
+static const CatalogueText kPortugueseTexts[] = {
     {10, "OK"},
     {11, "Cancelar"},
     {12, "Atenção"},
@@ -268,5 +268,5 @@ static const CatalogueText kTexts[] = {
 
 void Languages::SetStrings_pt()
 {
-    FillTextTable(kTexts);
+    FillTextTable(kPortugueseTexts);
 }

@@ -2,7 +2,7 @@
 #include "catalogue/languages.h"
 #include "catalogue/text_table.h"
 
-static const CatalogueText kTexts[] = {
+static const CatalogueText kRussianTexts[] = {
     {10, "ОК"},
     {11, "Отмена"},
     {12, "Внимание"},
@@ -268,5 +268,5 @@ static const CatalogueText kTexts[] = {
 
 void Languages::SetStrings_ru()
 {
-    FillTextTable(kTexts);
+    FillTextTable(kRussianTexts);
 }

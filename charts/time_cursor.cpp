@@ -1,5 +1,6 @@
 #include "charts/time_cursor.h"
 
+#include "recording/clock.h"
 #include "recording/decimal_text.h"
 #include "recording/state/types.h"
 
@@ -9,8 +10,6 @@
 #include <utility>
 
 namespace {
-
-constexpr std::int64_t kSecondsPerDay = 86400;
 
 // Nearest row, half a row rounding up, so that the read-out names the row
 // the pointer is closest to (non-negative values only), then kept on the

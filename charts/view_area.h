@@ -10,6 +10,9 @@ class wxDC;
 // text attribute first, whatever a sheet printed before them left.
 constexpr int kViewTextHeight = 30;
 
+// Time axes are divided in ten.
+constexpr int kTimeDivisions = 10;
+
 // Client size of the current canvas, or of the context when there is none
 // (a bitmap the view is drawn into).
 wxSize ViewClientSize(wxDC& dc);

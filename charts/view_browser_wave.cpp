@@ -11,10 +11,6 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace {
-constexpr int kTimeDivisions = 10;
-}  // namespace
-
 void GraphsFunctions::ShowSummaryWave(wxDC& dc)
 {
     ClearToCanvasBackground(dc);

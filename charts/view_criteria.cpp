@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kChartX = 300, kChartY = 100, kChartW = 1500, kChartH = 1100;
-constexpr int kPointSize = 9;
+constexpr int kCriterionPointSize = 9;
 // The linear DIN chart labels its axes in the text height it is given: as
 // high as the logarithmic charts' labels of the same width.
 constexpr int kAxisLabelHeight = kChartW / 40;
@@ -120,7 +120,7 @@ void GraphsFunctions::ShowPreventionCriteria(wxDC& dc)
     float table[kMaxChannels][3];
     int scales[kMaxChannels] = {};
     FillPointTable(table);
-    PreventionCrit(kChartX, kChartY, kChartW, kChartH, m_Conf_Criteria, table, scales, kPointSize,
+    PreventionCrit(kChartX, kChartY, kChartW, kChartH, m_Conf_Criteria, table, scales, kCriterionPointSize,
                    dc);
 
     if (PlotsPoints(m_Conf_Criteria)) {

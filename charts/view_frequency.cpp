@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kTracePercent = 80;
 constexpr int kSpectrumPercent = 20;
-constexpr int kTimeDivisions = 10;
 constexpr int kLinearFrequencyDivisions = 8;
 constexpr int kBandInset = 5;
 

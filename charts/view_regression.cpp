@@ -23,7 +23,7 @@ namespace {
 constexpr int kRowsPerListingPage = 50;
 constexpr int kTableDistances = 19;
 constexpr int kTableRowsLeft = 10;
-constexpr int kPointSize = 8;
+constexpr int kBlastPointSize = 8;
 constexpr int kAxisCount = 3;
 
 // With nothing to place, the chart keeps scales a blast table usually has.
@@ -192,7 +192,7 @@ void GraphsFunctions::DrawRegressionFrame(int x, int y, int width, int height, w
             const float v = GetRegressionValue(i, REG_VELOCITY_V + axis);
             if (m_Ley_Show[axis] && Usable(sd) && Usable(v))
                 DrawCritPoint(left, top, w, h, across.bottom, across.top, up.bottom, up.top, sd, v,
-                              axis, kPointSize, false, dc);
+                              axis, kBlastPointSize, false, dc);
         }
     }
 
@@ -220,7 +220,7 @@ void GraphsFunctions::DrawRegressionFrame(int x, int y, int width, int height, w
     const float legendAt[kAxisCount] = {1.2f, 2.7f, 5.8f};
     for (int axis = 0; axis < kAxisCount; ++axis)
         DrawCritPoint(x + 150, y + 150, width - 300, height - 300, 1.0f, 10.0f, 1.0f, 2.0f,
-                      legendAt[axis], 1.0f, axis, kPointSize, false, dc);
+                      legendAt[axis], 1.0f, axis, kBlastPointSize, false, dc);
     Languages texts;
     m_TxtHeight = 40;
     m_TxtBold = false;

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kTimeDivisions = 10;
 // Channels 1-3 carry the KBf curves.
 constexpr int kKBfChannels = 3;
 

@@ -4,6 +4,7 @@
 
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
+#include "recording/clock.h"
 #include "recording/decimal_text.h"
 #include "recording/state/globals.h"
 
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int kMaxDecimals = 5;
-constexpr std::int64_t kSecondsPerDay = 86400;
 
 // Scales are whole numbers; a corrupt peak must not overflow the ladder.
 constexpr int kLargestScale = 1000000000;
