@@ -19,7 +19,7 @@ struct CaptionText {
     bool colon;
 };
 
-const CaptionText kCaptions[] = {
+const CaptionText kAboutCaptions[] = {
     {AboutDialogFunc::ID_NAME_CAPTION, kIdName, true},
     {AboutDialogFunc::ID_VERSION_CAPTION, kIdVersion, true},
     {AboutDialogFunc::ID_EQUIPMENTS_SENTENCE, kIdValidEquipments, false},
@@ -27,7 +27,7 @@ const CaptionText kCaptions[] = {
     {AboutDialogFunc::ID_COMPANY_CAPTION, kIdCompany, true},
     {AboutDialogFunc::ID_PHONE_CAPTION, kIdPhone, true},
 };
-const int kTabTextIds[] = {kIdInformation, kIdEquipments, kIdSoftwareUpdate};
+const int kAboutTabTextIds[] = {kIdInformation, kIdEquipments, kIdSoftwareUpdate};
 
 void SetLink(wxWindow* dialog, int id, const EditionContacts& contacts)
 {
@@ -52,10 +52,10 @@ AboutDialog::AboutDialog(wxWindow* parent)
     Languages texts;
     ShowPicture(this, ID_PICTURE_MAKER);
     for (size_t page = 0; page < AboutNotebook->GetPageCount(); ++page)
-        AboutNotebook->SetPageText(page, texts.GetString(kTabTextIds[page]));
+        AboutNotebook->SetPageText(page, texts.GetString(kAboutTabTextIds[page]));
     // The layout opens on the equipment page; the box always opens on the first.
     AboutNotebook->SetSelection(0);
-    for (const CaptionText& caption : kCaptions) {
+    for (const CaptionText& caption : kAboutCaptions) {
         const wxString text = texts.GetString(caption.textId);
         ControlById<wxStaticText>(this, caption.windowId)->SetLabel(caption.colon ? text + ":" : text);
     }

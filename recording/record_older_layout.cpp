@@ -42,7 +42,7 @@ void ReadByteNote(const unsigned char* header, std::size_t offset, std::size_t m
 
 // The accepted record into the globals, its notes read straight into
 // theirs.
-void Commit(const RecordSnapshot& r, const unsigned char* h)
+void CommitOlderRecord(const RecordSnapshot& r, const unsigned char* h)
 {
     CommitRecordGlobals(r, SnapshotNotes::kLeftOut);
     ReadByteNote(h, old::kNote1, old::kNote1Max, m_SISNote1);
@@ -253,14 +253,14 @@ bool Functions::LoadOlderLayout(const unsigned char* h, size_t size, wxFileOffse
     ReadChannelSettings(h, slots, used, r);
     ReadRecordingSettings(h, shape, r);
     if (!full) {
-        Commit(r, h);
+        CommitOlderRecord(r, h);
         return true;
     }
 
     if (!ReadSamples(m_File, shape, slots, r))
         return false;
     FindVectorSums(h, shape, slots, r);
-    Commit(r, h);
+    CommitOlderRecord(r, h);
     CalcFFT(0, shape.samples);
     return true;
 }

@@ -94,7 +94,7 @@ void ReadHeaderFields(const unsigned char* h, int typeByte, RecordSnapshot* s)
 
 // The accepted record into the globals, its notes read straight into
 // theirs.
-void Commit(const RecordSnapshot& s, const unsigned char* h)
+void CommitCurrentRecord(const RecordSnapshot& s, const unsigned char* h)
 {
     CommitRecordGlobals(s, SnapshotNotes::kLeftOut);
     ReadUtf8Note(h, cur::kNote1, cur::kNoteSize, m_SISNote1);
@@ -183,10 +183,10 @@ bool Functions::LoadCurrentLayout(const unsigned char* header, size_t size, wxFi
                 return false;
             for (int ch = 3; ch < 6; ++ch)
                 s.transType[ch] = TRANS_KB_WEIGHTED;
-            Commit(s, header);
+            CommitCurrentRecord(s, header);
             return true;
         }
-        Commit(s, header);
+        CommitCurrentRecord(s, header);
         ApplyKBfShortRule();
         return true;
     }
@@ -204,7 +204,7 @@ bool Functions::LoadCurrentLayout(const unsigned char* header, size_t size, wxFi
             return false;
         if (!ReadFloatRows(m_File, cur::kMonitorData, rows, count))
             return false;
-        Commit(s, header);
+        CommitCurrentRecord(s, header);
         ApplyKBfShortRule();
         return true;
     }
@@ -223,7 +223,7 @@ bool Functions::LoadCurrentLayout(const unsigned char* header, size_t size, wxFi
         for (int ch = 0; ch < count; ++ch)
             s.pkTime[ch] = PeakTimeMs(peaks[ch].index, s.sps);
     }
-    Commit(s, header);
+    CommitCurrentRecord(s, header);
     if (full)
         CalcFFT(0, samples);
     ApplyKBfShortRule();
