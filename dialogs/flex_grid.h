@@ -1,5 +1,6 @@
-// The grid sizer every dialog lays its rows out with: rows and columns
-// flexible both ways, the others growing only as their cells' flags say.
+// The grid sizer the dialogs lay their controls out with: each row and
+// column as large as its largest cell, extra room only where a row or column
+// is made growable.
 #pragma once
 
 class wxFlexGridSizer;
