@@ -1,6 +1,8 @@
 #include "dialogs/change_notes_dialog_func.h"
 
 #include "dialogs/dialog_buttons.h"
+#include "dialogs/event_connections.h"
+#include "dialogs/flex_grid.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -19,16 +21,12 @@ ChangeNotesDialogFunc::ChangeNotesDialogFunc(wxWindow* parent, int id, const wxS
                                              const wxPoint& pos, const wxSize& size, long style)
     : wxDialog(parent, id, title, pos, size, style)
 {
-    auto* main = new wxFlexGridSizer(5, 1, 0, 0);
-    main->SetFlexibleDirection(wxBOTH);
-    main->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+    auto* main = NewFlexGrid(5, 1);
 
     m_staticline1 = new wxStaticLine(this, wxID_ANY);
     main->Add(m_staticline1, 0, wxEXPAND | wxALL, 5);
 
-    auto* rows = new wxFlexGridSizer(3, 2, 0, 0);
-    rows->SetFlexibleDirection(wxBOTH);
-    rows->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+    auto* rows = NewFlexGrid(3, 2);
     const auto addRow = [&](int labelId, const char* caption, int textId, wxStaticText*& label,
                             wxTextCtrl*& text) {
         label = new wxStaticText(this, labelId, caption, wxDefaultPosition, wxDefaultSize,
@@ -60,16 +58,8 @@ ChangeNotesDialogFunc::ChangeNotesDialogFunc(wxWindow* parent, int id, const wxS
     main->Fit(this);
     Centre(wxBOTH);
 
-    m_sdbSizerOK->Connect(wxEVT_COMMAND_BUTTON_CLICKED,
-                          wxCommandEventHandler(ChangeNotesDialogFunc::OnChangeNoteDialogOK),
-                          nullptr, this);
-}
-
-ChangeNotesDialogFunc::~ChangeNotesDialogFunc()
-{
-    m_sdbSizerOK->Disconnect(wxEVT_COMMAND_BUTTON_CLICKED,
-                             wxCommandEventHandler(ChangeNotesDialogFunc::OnChangeNoteDialogOK),
-                             nullptr, this);
+    m_connections.Connect({{m_sdbSizerOK, wxEVT_COMMAND_BUTTON_CLICKED,
+                            wxCommandEventHandler(ChangeNotesDialogFunc::OnChangeNoteDialogOK)}});
 }
 
 void ChangeNotesDialogFunc::OnChangeNoteDialogOK(wxCommandEvent& event)

@@ -2,6 +2,8 @@
 // and the OK/Cancel row. The logic class fills it and handles OK.
 #pragma once
 
+#include "dialogs/event_connections.h"
+
 #include <wx/dialog.h>
 
 class wxButton;
@@ -23,7 +25,6 @@ public:
 
     ChangeNotesDialogFunc(wxWindow* parent, int id, const wxString& title, const wxPoint& pos,
                           const wxSize& size, long style);
-    ~ChangeNotesDialogFunc() override;
 
 protected:
     virtual void OnChangeNoteDialogOK(wxCommandEvent& event);
@@ -39,4 +40,7 @@ protected:
     wxStdDialogButtonSizer* m_sdbSizer;
     wxButton* m_sdbSizerOK;
     wxButton* m_sdbSizerCancel;
+
+private:
+    EventConnections m_connections{this};
 };

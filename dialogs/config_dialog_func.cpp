@@ -1,6 +1,8 @@
 #include "dialogs/config_dialog_func.h"
 
 #include "dialogs/dialog_buttons.h"
+#include "dialogs/event_connections.h"
+#include "dialogs/flex_grid.h"
 #include "resources/browser_pictures.h"
 #include "resources/dialog_pictures.h"
 #include "resources/xpm_picture.h"
@@ -21,20 +23,14 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <tuple>
+
 namespace {
 
 constexpr int kCompanyFieldWidth = 200;
 constexpr unsigned long kCompanyFieldLength = 25;
 const wxSize kLogoPreviewSize(150, 120);
 const wxSize kColourButtonSize(50, 30);
-
-wxFlexGridSizer* Grid(int columns)
-{
-    wxFlexGridSizer* grid = new wxFlexGridSizer(0, columns, 0, 0);
-    grid->SetFlexibleDirection(wxBOTH);
-    grid->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
-    return grid;
-}
 
 void AddEmptyCell(wxSizer* sizer, int borderFlags = 0, int border = 0)
 {
@@ -88,6 +84,31 @@ wxSpinCtrl* Spin(wxWindow* page, int id, int lowest, int highest, int initial)
                           wxSP_ARROW_KEYS, lowest, highest, initial);
 }
 
+// A number setting: its caption, its field and its unit.
+struct NumberRow {
+    int labelId;
+    const wxChar* caption;
+    int spinId;
+    int lowest;
+    int highest;
+    int initial;
+    const wxChar* unit;
+    int spinAlignment;
+};
+
+// The row's three cells, in the order they take in grid.
+std::tuple<wxStaticText*, wxSpinCtrl*, wxStaticText*> AddNumberRow(wxWindow* page, wxSizer* grid,
+                                                                   const NumberRow& row)
+{
+    wxStaticText* label = Label(page, row.labelId, row.caption);
+    grid->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    wxSpinCtrl* spin = Spin(page, row.spinId, row.lowest, row.highest, row.initial);
+    grid->Add(spin, 0, row.spinAlignment | wxALL, 5);
+    wxStaticText* unit = Label(page, wxID_ANY, row.unit);
+    grid->Add(unit, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    return {label, spin, unit};
+}
+
 wxCheckBox* Check(wxWindow* page, int id, const wxString& caption, bool ticked)
 {
     wxCheckBox* box = new wxCheckBox(page, id, caption);
@@ -101,20 +122,6 @@ wxBitmapButton* PictureButton(wxWindow* page, int id, const char* const* picture
                               wxBU_AUTODRAW);
 }
 
-wxPanel* NewPage(wxNotebook* notebook)
-{
-    return new wxPanel(notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-}
-
-void FinishPage(wxNotebook* notebook, wxPanel* page, wxSizer* box, const wxString& tab,
-                bool selected)
-{
-    page->SetSizer(box);
-    page->Layout();
-    box->Fit(page);
-    notebook->AddPage(page, tab, selected);
-}
-
 }  // namespace
 
 ConfigDialogFunc::ConfigDialogFunc(wxWindow* parent, int id, const wxString& title,
@@ -122,15 +129,15 @@ ConfigDialogFunc::ConfigDialogFunc(wxWindow* parent, int id, const wxString& tit
     : wxDialog(parent, id, title, pos, size, style)
 {
     SetSizeHints(wxDefaultSize, wxDefaultSize);
-    wxFlexGridSizer* mainGrid = Grid(1);
+    wxFlexGridSizer* mainGrid = NewFlexGrid(0, 1);
 
     wxBoxSizer* notebookBox = new wxBoxSizer(wxVERTICAL);
     ConfigNotebook = new wxNotebook(this, wxID_ANY);
-    BuildGeneralPage();
-    BuildPrinterPage();
-    BuildTextPage();
-    BuildColorsPage();
-    BuildCriteriaPage();
+    GeneralPage = AddPage(&ConfigDialogFunc::BuildGeneralPage, wxT("GENERAL"), false);
+    PrinterPage = AddPage(&ConfigDialogFunc::BuildPrinterPage, wxT("Printer"), false);
+    TextPage = AddPage(&ConfigDialogFunc::BuildTextPage, wxT("TEXT"), false);
+    ColorsPage = AddPage(&ConfigDialogFunc::BuildColorsPage, wxT("COLORS"), false);
+    CriteriaPage = AddPage(&ConfigDialogFunc::BuildCriteriaPage, wxT("PREVENTION CRITERIA"), true);
     notebookBox->Add(ConfigNotebook, 1, wxEXPAND | wxALL, 5);
     mainGrid->Add(notebookBox, 1, wxEXPAND, 0);
 
@@ -141,23 +148,14 @@ ConfigDialogFunc::ConfigDialogFunc(wxWindow* parent, int id, const wxString& tit
     Layout();
     mainGrid->Fit(this);
 
-    WireButtons(true);
+    ConnectButtons();
 }
 
-ConfigDialogFunc::~ConfigDialogFunc()
+void ConfigDialogFunc::BuildGeneralPage(wxWindow* page, wxSizer* box)
 {
-    WireButtons(false);
-}
-
-void ConfigDialogFunc::BuildGeneralPage()
-{
-    GeneralPage = NewPage(ConfigNotebook);
-    wxWindow* page = GeneralPage;
-    wxBoxSizer* box = new wxBoxSizer(wxVERTICAL);
-
     LocaleHeading = GroupTop(page, box, 5, 5, ID_LOCALE_HEADING, wxT("LOCALE"), LocaleLine1,
                              LocaleLine2);
-    wxFlexGridSizer* locale = Grid(3);
+    wxFlexGridSizer* locale = NewFlexGrid(0, 3);
     LanguageLabel = Label(page, ID_LANGUAGE_LABEL, wxT("#LANGUAGE#-------"));
     locale->Add(LanguageLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     AddEmptyCell(locale, wxLEFT | wxRIGHT, 10);
@@ -175,7 +173,7 @@ void ConfigDialogFunc::BuildGeneralPage()
 
     CompanyHeading = GroupTop(page, box, 5, 5, ID_COMPANY_HEADING, wxT("YOUR COMPANY"),
                               CompanyLine1, CompanyLine2);
-    wxFlexGridSizer* company = Grid(3);
+    wxFlexGridSizer* company = NewFlexGrid(0, 3);
     wxBoxSizer* fields = new wxBoxSizer(wxVERTICAL);
     auto field = [page](int fieldId) {
         wxTextCtrl* text = new wxTextCtrl(page, fieldId, wxEmptyString, wxDefaultPosition,
@@ -194,7 +192,7 @@ void ConfigDialogFunc::BuildGeneralPage()
     company->Add(fields, 1, wxEXPAND, 0);
     AddEmptyCell(company, wxLEFT | wxRIGHT, 10);
 
-    wxFlexGridSizer* logo = Grid(2);
+    wxFlexGridSizer* logo = NewFlexGrid(0, 2);
     wxBoxSizer* logoButtons = new wxBoxSizer(wxVERTICAL);
     LogoLabel = Heading(page, wxID_ANY, wxT("Logo:"));
     logoButtons->Add(LogoLabel, 0, wxALL, 5);
@@ -210,19 +208,13 @@ void ConfigDialogFunc::BuildGeneralPage()
     logo->Add(LogoPreview, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL, 5);
     company->Add(logo, 0, wxEXPAND, 0);
     box->Add(company, 1, wxALIGN_CENTER_HORIZONTAL, 0);
-
-    FinishPage(ConfigNotebook, GeneralPage, box, wxT("GENERAL"), false);
 }
 
-void ConfigDialogFunc::BuildPrinterPage()
+void ConfigDialogFunc::BuildPrinterPage(wxWindow* page, wxSizer* box)
 {
-    PrinterPage = NewPage(ConfigNotebook);
-    wxWindow* page = PrinterPage;
-    wxBoxSizer* box = new wxBoxSizer(wxVERTICAL);
-
     ReportsHeading = GroupTop(page, box, 10, 5, ID_REPORTS_HEADING, wxT("#REPORTS TO PRINT#"),
                               ReportsLine1, ReportsLine2);
-    wxFlexGridSizer* reports = Grid(3);
+    wxFlexGridSizer* reports = NewFlexGrid(0, 3);
     TextSummaryCheck = Check(page, ID_TEXT_SUMMARY_CHECK, wxT("Summary text report--------"), true);
     GraphicSummaryCheck =
         Check(page, ID_GRAPHIC_SUMMARY_CHECK, wxT("Summary report ------------------"), false);
@@ -246,40 +238,25 @@ void ConfigDialogFunc::BuildPrinterPage()
 
     PrintAdjustHeading = GroupTop(page, box, 10, 10, ID_PRINT_ADJUST_HEADING,
                                   wxT("#PRINT ADJUSTMENT#"), PrintAdjustLine1, PrintAdjustLine2);
-    wxFlexGridSizer* adjust = Grid(7);
-    PrinterScaleLabel = Label(page, ID_PRINTER_SCALE_LABEL, wxT("#SCALE PRINTER#"));
-    adjust->Add(PrinterScaleLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    PrinterScaleSpin = Spin(page, ID_PRINTER_SCALE_SPIN, 20, 120, 100);
-    adjust->Add(PrinterScaleSpin, 0, wxALIGN_RIGHT | wxALL, 5);
-    PrinterScaleUnit = Label(page, wxID_ANY, wxT("%"));
-    adjust->Add(PrinterScaleUnit, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    wxFlexGridSizer* adjust = NewFlexGrid(0, 7);
+    std::tie(PrinterScaleLabel, PrinterScaleSpin, PrinterScaleUnit) =
+        AddNumberRow(page, adjust, {ID_PRINTER_SCALE_LABEL, wxT("#SCALE PRINTER#"),
+                                    ID_PRINTER_SCALE_SPIN, 20, 120, 100, wxT("%"), wxALIGN_RIGHT});
     for (int k = 0; k < 4; ++k)
         AddEmptyCell(adjust);
-    OffsetXLabel = Label(page, ID_OFFSET_X_LABEL, wxT("Offset X"));
-    adjust->Add(OffsetXLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    OffsetXSpin = Spin(page, ID_OFFSET_X_SPIN, -100, 100, 0);
-    adjust->Add(OffsetXSpin, 0, wxALL, 5);
-    OffsetXUnit = Label(page, wxID_ANY, wxT("mm"));
-    adjust->Add(OffsetXUnit, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    std::tie(OffsetXLabel, OffsetXSpin, OffsetXUnit) =
+        AddNumberRow(page, adjust, {ID_OFFSET_X_LABEL, wxT("Offset X"), ID_OFFSET_X_SPIN, -100,
+                                    100, 0, wxT("mm"), 0});
     AddEmptyCell(adjust, wxLEFT | wxRIGHT, 10);
-    OffsetYLabel = Label(page, ID_OFFSET_Y_LABEL, wxT("Offset Y"));
-    adjust->Add(OffsetYLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    OffsetYSpin = Spin(page, ID_OFFSET_Y_SPIN, -100, 100, 0);
-    adjust->Add(OffsetYSpin, 0, wxALL, 5);
-    OffsetYUnit = Label(page, wxID_ANY, wxT("mm"));
-    adjust->Add(OffsetYUnit, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    std::tie(OffsetYLabel, OffsetYSpin, OffsetYUnit) =
+        AddNumberRow(page, adjust, {ID_OFFSET_Y_LABEL, wxT("Offset Y"), ID_OFFSET_Y_SPIN, -100,
+                                    100, 0, wxT("mm"), 0});
     box->Add(adjust, 1, wxEXPAND, 0);
     PrinterClosingLine = Line(page, box, 5);
-
-    FinishPage(ConfigNotebook, PrinterPage, box, wxT("Printer"), false);
 }
 
-void ConfigDialogFunc::BuildTextPage()
+void ConfigDialogFunc::BuildTextPage(wxWindow* page, wxSizer* box)
 {
-    TextPage = NewPage(ConfigNotebook);
-    wxWindow* page = TextPage;
-    wxBoxSizer* box = new wxBoxSizer(wxVERTICAL);
-
     FontHeading = GroupTop(page, box, 5, 5, ID_FONT_HEADING, wxT("#FONT#"), FontLine1, FontLine2);
     wxBoxSizer* fontRow = new wxBoxSizer(wxHORIZONTAL);
     AddEmptyCell(fontRow);
@@ -292,36 +269,24 @@ void ConfigDialogFunc::BuildTextPage()
 
     TextScaleHeading = GroupTop(page, box, 5, 5, ID_TEXT_SCALE_HEADING, wxT("#TEXT SCALE#"),
                                 TextScaleLine1, TextScaleLine2);
-    wxFlexGridSizer* scales = Grid(3);
-    ScreenFontScaleLabel =
-        Label(page, ID_SCREEN_FONT_SCALE_LABEL, wxT("#FONT SCALE IN SCREEN #"));
-    scales->Add(ScreenFontScaleLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    ScreenFontScaleSpin = Spin(page, ID_SCREEN_FONT_SCALE_SPIN, 30, 150, 100);
-    scales->Add(ScreenFontScaleSpin, 0, wxALIGN_RIGHT | wxALL, 5);
-    ScreenFontScaleUnit = Label(page, wxID_ANY, wxT("%"));
-    scales->Add(ScreenFontScaleUnit, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    PrinterFontScaleLabel =
-        Label(page, ID_PRINTER_FONT_SCALE_LABEL, wxT("#FONT SCALE IN PRINTER#"));
-    scales->Add(PrinterFontScaleLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    PrinterFontScaleSpin = Spin(page, ID_PRINTER_FONT_SCALE_SPIN, 30, 150, 100);
-    scales->Add(PrinterFontScaleSpin, 0, wxALIGN_RIGHT | wxALL, 5);
-    PrinterFontScaleUnit = Label(page, wxID_ANY, wxT("%"));
-    scales->Add(PrinterFontScaleUnit, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    wxFlexGridSizer* scales = NewFlexGrid(0, 3);
+    std::tie(ScreenFontScaleLabel, ScreenFontScaleSpin, ScreenFontScaleUnit) =
+        AddNumberRow(page, scales,
+                     {ID_SCREEN_FONT_SCALE_LABEL, wxT("#FONT SCALE IN SCREEN #"),
+                      ID_SCREEN_FONT_SCALE_SPIN, 30, 150, 100, wxT("%"), wxALIGN_RIGHT});
+    std::tie(PrinterFontScaleLabel, PrinterFontScaleSpin, PrinterFontScaleUnit) =
+        AddNumberRow(page, scales,
+                     {ID_PRINTER_FONT_SCALE_LABEL, wxT("#FONT SCALE IN PRINTER#"),
+                      ID_PRINTER_FONT_SCALE_SPIN, 30, 150, 100, wxT("%"), wxALIGN_RIGHT});
     box->Add(scales, 1, wxALIGN_CENTER_HORIZONTAL | wxTOP, 20);
     TextClosingLine = Line(page, box, 5);
-
-    FinishPage(ConfigNotebook, TextPage, box, wxT("TEXT"), false);
 }
 
-void ConfigDialogFunc::BuildColorsPage()
+void ConfigDialogFunc::BuildColorsPage(wxWindow* page, wxSizer* box)
 {
-    ColorsPage = NewPage(ConfigNotebook);
-    wxWindow* page = ColorsPage;
-    wxBoxSizer* box = new wxBoxSizer(wxVERTICAL);
-
     ColorsHeading =
         GroupTop(page, box, 5, 5, ID_COLORS_HEADING, wxT("MyLabel"), ColorsLine1, ColorsLine2);
-    wxFlexGridSizer* colours = Grid(2);
+    wxFlexGridSizer* colours = NewFlexGrid(0, 2);
     struct ColourRow {
         wxButton** button;
         wxStaticText** label;
@@ -344,19 +309,13 @@ void ConfigDialogFunc::BuildColorsPage()
         colours->Add(*row.label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     }
     box->Add(colours, 1, wxALIGN_CENTER_HORIZONTAL, 0);
-
-    FinishPage(ConfigNotebook, ColorsPage, box, wxT("COLORS"), false);
 }
 
-void ConfigDialogFunc::BuildCriteriaPage()
+void ConfigDialogFunc::BuildCriteriaPage(wxWindow* page, wxSizer* box)
 {
-    CriteriaPage = NewPage(ConfigNotebook);
-    wxWindow* page = CriteriaPage;
-    wxBoxSizer* box = new wxBoxSizer(wxVERTICAL);
-
     CriteriaHeading = GroupTop(page, box, 10, 5, ID_CRITERIA_HEADING,
                                wxT("#PREVENTION CRITERIA#"), CriteriaLine1, CriteriaLine2);
-    wxFlexGridSizer* criteria = Grid(2);
+    wxFlexGridSizer* criteria = NewFlexGrid(0, 2);
     AddEmptyCell(criteria, wxTOP | wxBOTTOM, 10);
     AddEmptyCell(criteria);
     CriteriaLabel = Label(page, ID_CRITERIA_LABEL, wxT("#PREVENTION CRITERIA TO USE#"));
@@ -370,7 +329,7 @@ void ConfigDialogFunc::BuildCriteriaPage()
 
     FrequencyHeading = GroupTop(page, box, 10, 5, ID_FREQUENCY_HEADING,
                                 wxT("#FREQUENCY TO USE#"), FrequencyLine1, FrequencyLine2);
-    wxFlexGridSizer* frequency = Grid(2);
+    wxFlexGridSizer* frequency = NewFlexGrid(0, 2);
     AddEmptyCell(frequency, wxTOP | wxBOTTOM, 10);
     AddEmptyCell(frequency, wxTOP | wxBOTTOM, 5);
     FrequencyTypeLabel = Label(page, ID_FREQUENCY_TYPE_LABEL, wxT("#FREQUENCY TO USE#"));
@@ -392,7 +351,7 @@ void ConfigDialogFunc::BuildCriteriaPage()
 
     TransformHeading = GroupTop(page, box, 10, 5, ID_TRANSFORM_HEADING,
                                 wxT("#PREVENTION WITH TRANSFORM#"), TransformLine1, TransformLine2);
-    wxFlexGridSizer* transform = Grid(1);
+    wxFlexGridSizer* transform = NewFlexGrid(0, 1);
     AddEmptyCell(transform, wxTOP | wxBOTTOM, 5);
     ShowRecordedCheck = Check(page, ID_SHOW_RECORDED_CHECK,
                               wxT("#SHOW RECORDED WAVE--------------------------"), false);
@@ -401,40 +360,38 @@ void ConfigDialogFunc::BuildCriteriaPage()
                                wxT("#SHOW CORRECTED WAVE#----------------------"), true);
     transform->Add(ShowCorrectedCheck, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     box->Add(transform, 1, wxALIGN_CENTER_HORIZONTAL, 0);
-
-    FinishPage(ConfigNotebook, CriteriaPage, box, wxT("PREVENTION CRITERIA"), true);
 }
 
-void ConfigDialogFunc::WireButtons(bool connect)
+wxPanel* ConfigDialogFunc::AddPage(PageBuilder build, const wxString& tab, bool selected)
 {
-    struct Connection {
-        wxButton* button;
-        wxObjectEventFunction handler;
-    };
+    wxPanel* page =
+        new wxPanel(ConfigNotebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    wxBoxSizer* box = new wxBoxSizer(wxVERTICAL);
+    (this->*build)(page, box);
+    page->SetSizer(box);
+    page->Layout();
+    box->Fit(page);
+    ConfigNotebook->AddPage(page, tab, selected);
+    return page;
+}
+
+void ConfigDialogFunc::ConnectButtons()
+{
+    const wxEventType click = wxEVT_COMMAND_BUTTON_CLICKED;
     const wxObjectEventFunction colour = wxCommandEventHandler(ConfigDialogFunc::OnButtonColor);
-    const Connection connections[] = {
-        {OpenLogoButton, wxCommandEventHandler(ConfigDialogFunc::OnOpenLogo)},
-        {DeleteLogoButton, wxCommandEventHandler(ConfigDialogFunc::OnDeleteLogo)},
-        {SelectFontButton, wxCommandEventHandler(ConfigDialogFunc::OnSelectFont)},
-        {BackgroundColorButton, colour},
-        {FramesColorButton, colour},
-        {Line1ColorButton, colour},
-        {Line2ColorButton, colour},
-        {Line3ColorButton, colour},
-        {Line4ColorButton, colour},
-        {CancelButton, wxCommandEventHandler(ConfigDialogFunc::OnCancel)},
-        {OkButton, wxCommandEventHandler(ConfigDialogFunc::OnConfigDialogOK)},
-    };
-    for (const Connection& c : connections) {
-        if (connect) {
-            c.button->Connect(wxEVT_COMMAND_BUTTON_CLICKED, c.handler, nullptr, this);
-        } else {
-            const bool found = c.button->Disconnect(wxEVT_COMMAND_BUTTON_CLICKED, c.handler,
-                                                    nullptr, this);
-            wxASSERT_MSG(found, wxT("configuration dialog connection missing at destruction"));
-            wxUnusedVar(found);
-        }
-    }
+    m_connections.Connect({
+        {OpenLogoButton, click, wxCommandEventHandler(ConfigDialogFunc::OnOpenLogo)},
+        {DeleteLogoButton, click, wxCommandEventHandler(ConfigDialogFunc::OnDeleteLogo)},
+        {SelectFontButton, click, wxCommandEventHandler(ConfigDialogFunc::OnSelectFont)},
+        {BackgroundColorButton, click, colour},
+        {FramesColorButton, click, colour},
+        {Line1ColorButton, click, colour},
+        {Line2ColorButton, click, colour},
+        {Line3ColorButton, click, colour},
+        {Line4ColorButton, click, colour},
+        {CancelButton, click, wxCommandEventHandler(ConfigDialogFunc::OnCancel)},
+        {OkButton, click, wxCommandEventHandler(ConfigDialogFunc::OnConfigDialogOK)},
+    });
 }
 
 void ConfigDialogFunc::OnOpenLogo(wxCommandEvent& event) { event.Skip(); }

@@ -4,6 +4,8 @@
 // the controls by their window ids and replaces the handlers.
 #pragma once
 
+#include "dialogs/event_connections.h"
+
 #include <wx/dialog.h>
 
 class wxBitmapButton;
@@ -16,6 +18,7 @@ class wxSpinCtrl;
 class wxStaticBitmap;
 class wxStaticLine;
 class wxStaticText;
+class wxSizer;
 class wxStdDialogButtonSizer;
 class wxTextCtrl;
 
@@ -87,7 +90,6 @@ public:
 
     ConfigDialogFunc(wxWindow* parent, int id, const wxString& title, const wxPoint& pos,
                      const wxSize& size, long style);
-    ~ConfigDialogFunc() override;
 
 protected:
     wxNotebook* ConfigNotebook;
@@ -206,12 +208,15 @@ protected:
     virtual void OnConfigDialogOK(wxCommandEvent& event);
 
 private:
-    void BuildGeneralPage();
-    void BuildPrinterPage();
-    void BuildTextPage();
-    void BuildColorsPage();
-    void BuildCriteriaPage();
-    // One list serves both directions, so the destructor removes exactly
-    // the connections the constructor made, in the same order.
-    void WireButtons(bool connect);
+    // Each puts its page's controls on page and in its column box.
+    using PageBuilder = void (ConfigDialogFunc::*)(wxWindow* page, wxSizer* box);
+    void BuildGeneralPage(wxWindow* page, wxSizer* box);
+    void BuildPrinterPage(wxWindow* page, wxSizer* box);
+    void BuildTextPage(wxWindow* page, wxSizer* box);
+    void BuildColorsPage(wxWindow* page, wxSizer* box);
+    void BuildCriteriaPage(wxWindow* page, wxSizer* box);
+    wxPanel* AddPage(PageBuilder build, const wxString& tab, bool selected);
+    void ConnectButtons();
+
+    EventConnections m_connections{this};
 };

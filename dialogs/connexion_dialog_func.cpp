@@ -1,6 +1,8 @@
 #include "dialogs/connexion_dialog_func.h"
 
 #include "dialogs/dialog_buttons.h"
+#include "dialogs/event_connections.h"
+#include "dialogs/flex_grid.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -19,13 +21,8 @@ ConnexionDialogFunc::ConnexionDialogFunc(wxWindow* parent, int id, const wxStrin
 {
     SetSizeHints(wxDefaultSize, wxDefaultSize);
 
-    wxFlexGridSizer* mainGrid = new wxFlexGridSizer(2, 1, 0, 0);
-    mainGrid->SetFlexibleDirection(wxBOTH);
-    mainGrid->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
-
-    wxFlexGridSizer* addressRow = new wxFlexGridSizer(1, 8, 0, 0);
-    addressRow->SetFlexibleDirection(wxBOTH);
-    addressRow->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+    wxFlexGridSizer* mainGrid = NewFlexGrid(2, 1);
+    wxFlexGridSizer* addressRow = NewFlexGrid(1, 8);
 
     auto label = [this](const wxString& caption) {
         wxStaticText* text = new wxStaticText(this, wxID_ANY, caption);
@@ -57,15 +54,8 @@ ConnexionDialogFunc::ConnexionDialogFunc(wxWindow* parent, int id, const wxStrin
     Layout();
     mainGrid->Fit(this);
 
-    OkButton->Connect(wxEVT_COMMAND_BUTTON_CLICKED,
-                      wxCommandEventHandler(ConnexionDialogFunc::OnConnexionDialogOK), nullptr, this);
-}
-
-ConnexionDialogFunc::~ConnexionDialogFunc()
-{
-    OkButton->Disconnect(wxEVT_COMMAND_BUTTON_CLICKED,
-                         wxCommandEventHandler(ConnexionDialogFunc::OnConnexionDialogOK), nullptr,
-                         this);
+    m_connections.Connect({{OkButton, wxEVT_COMMAND_BUTTON_CLICKED,
+                            wxCommandEventHandler(ConnexionDialogFunc::OnConnexionDialogOK)}});
 }
 
 void ConnexionDialogFunc::OnConnexionDialogOK(wxCommandEvent& event)

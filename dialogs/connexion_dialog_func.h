@@ -3,6 +3,8 @@
 // the logic class replaces.
 #pragma once
 
+#include "dialogs/event_connections.h"
+
 #include <wx/dialog.h>
 
 class wxButton;
@@ -22,7 +24,6 @@ public:
 
     ConnexionDialogFunc(wxWindow* parent, int id, const wxString& title, const wxPoint& pos,
                         const wxSize& size, long style);
-    ~ConnexionDialogFunc() override;
 
 protected:
     wxStaticText* AddressLabel;
@@ -39,4 +40,7 @@ protected:
 
     // Lets the event pass on.
     virtual void OnConnexionDialogOK(wxCommandEvent& event);
+
+private:
+    EventConnections m_connections{this};
 };

@@ -1,6 +1,8 @@
 #include "dialogs/criteria_dialog_func.h"
 
 #include "dialogs/dialog_buttons.h"
+#include "dialogs/event_connections.h"
+#include "dialogs/flex_grid.h"
 
 #include <wx/button.h>
 #include <wx/radiobox.h>
@@ -34,9 +36,7 @@ CriteriaDialogFunc::CriteriaDialogFunc(wxWindow* parent, int id, const wxString&
 {
     SetSizeHints(wxSize(kMinimumWidth, -1), wxDefaultSize);
 
-    wxFlexGridSizer* column = new wxFlexGridSizer(0, 1, 0, 0);
-    column->SetFlexibleDirection(wxBOTH);
-    column->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+    wxFlexGridSizer* column = NewFlexGrid(0, 1);
 
     Line1 = Separator(this);
     column->Add(Line1, 0, wxEXPAND | wxALL, 5);
@@ -55,9 +55,7 @@ CriteriaDialogFunc::CriteriaDialogFunc(wxWindow* parent, int id, const wxString&
     Line3 = Separator(this);
     column->Add(Line3, 0, wxEXPAND | wxALL, 5);
 
-    wxFlexGridSizer* frequencyRow = new wxFlexGridSizer(1, 3, 0, 0);
-    frequencyRow->SetFlexibleDirection(wxBOTH);
-    frequencyRow->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+    wxFlexGridSizer* frequencyRow = NewFlexGrid(1, 3);
     FrequencyLabel = Placeholder(this);
     frequencyRow->Add(FrequencyLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     frequencyRow->Add(0, 0, 1, wxEXPAND, 5);
@@ -78,15 +76,8 @@ CriteriaDialogFunc::CriteriaDialogFunc(wxWindow* parent, int id, const wxString&
     column->Fit(this);
     Centre(wxBOTH);
 
-    OkButton->Connect(wxEVT_COMMAND_BUTTON_CLICKED,
-                      wxCommandEventHandler(CriteriaDialogFunc::OnCriteriaDialogOK), nullptr, this);
-}
-
-CriteriaDialogFunc::~CriteriaDialogFunc()
-{
-    OkButton->Disconnect(wxEVT_COMMAND_BUTTON_CLICKED,
-                         wxCommandEventHandler(CriteriaDialogFunc::OnCriteriaDialogOK), nullptr,
-                         this);
+    m_connections.Connect({{OkButton, wxEVT_COMMAND_BUTTON_CLICKED,
+                            wxCommandEventHandler(CriteriaDialogFunc::OnCriteriaDialogOK)}});
 }
 
 void CriteriaDialogFunc::OnCriteriaDialogOK(wxCommandEvent& event)

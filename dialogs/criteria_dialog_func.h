@@ -3,6 +3,8 @@
 // captions. OK goes to a handler of its own that the logic class replaces.
 #pragma once
 
+#include "dialogs/event_connections.h"
+
 #include <wx/dialog.h>
 
 class wxButton;
@@ -16,7 +18,6 @@ class CriteriaDialogFunc : public wxDialog {
 public:
     CriteriaDialogFunc(wxWindow* parent, int id, const wxString& title, const wxPoint& pos,
                        const wxSize& size, long style);
-    ~CriteriaDialogFunc() override;
 
 protected:
     wxStaticLine* Line1;
@@ -33,4 +34,7 @@ protected:
 
     // Lets the event pass on.
     virtual void OnCriteriaDialogOK(wxCommandEvent& event);
+
+private:
+    EventConnections m_connections{this};
 };

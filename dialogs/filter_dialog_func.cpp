@@ -1,6 +1,8 @@
 #include "dialogs/filter_dialog_func.h"
 
 #include "dialogs/dialog_buttons.h"
+#include "dialogs/event_connections.h"
+#include "dialogs/flex_grid.h"
 #include "dialogs/least_size.h"
 #include "resources/filter_pictures.h"
 #include "resources/xpm_picture.h"
@@ -29,14 +31,6 @@ wxFont HeadingFont()
                   wxFONTWEIGHT_BOLD, false);
 }
 
-wxFlexGridSizer* NewGrid(int rows, int columns)
-{
-    auto* grid = new wxFlexGridSizer(rows, columns, 0, 0);
-    grid->SetFlexibleDirection(wxBOTH);
-    grid->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
-    return grid;
-}
-
 }  // namespace
 
 FilterDialogFunc::FilterDialogFunc(wxWindow* parent, int id, const wxString& title,
@@ -44,9 +38,7 @@ FilterDialogFunc::FilterDialogFunc(wxWindow* parent, int id, const wxString& tit
     : wxDialog(parent, id, title, pos, size, style, "dialog")
 {
     // One column; the rows follow from the items.
-    auto* main = new wxFlexGridSizer(1, 0, 0);
-    main->SetFlexibleDirection(wxBOTH);
-    main->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
+    auto* main = NewFlexGrid(0, 1);
 
     const auto headingBlock = [&](wxStaticLine*& above, wxStaticText*& heading, int headingId,
                                   const char* caption, wxStaticLine*& below) {
@@ -64,7 +56,7 @@ FilterDialogFunc::FilterDialogFunc(wxWindow* parent, int id, const wxString& tit
     };
     const auto filterRow = [&](wxRadioButton*& radio, int radioId, const char* caption,
                                wxStaticBitmap*& picture, const char* const* xpm) {
-        auto* row = NewGrid(2, 2);
+        auto* row = NewFlexGrid(2, 2);
         radio = new wxRadioButton(this, radioId, caption);
         row->Add(radio, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         picture = new wxStaticBitmap(this, wxID_ANY, BitmapFromXpm(xpm));
@@ -104,22 +96,10 @@ FilterDialogFunc::FilterDialogFunc(wxWindow* parent, int id, const wxString& tit
     main->Fit(this);
     Centre(wxBOTH);
 
-    m_sdbSizerCancel->Connect(wxEVT_COMMAND_BUTTON_CLICKED,
-                              wxCommandEventHandler(FilterDialogFunc::OnFilterDialogCancel),
-                              nullptr, this);
-    m_sdbSizerOK->Connect(wxEVT_COMMAND_BUTTON_CLICKED,
-                          wxCommandEventHandler(FilterDialogFunc::OnFilterDialogOK), nullptr,
-                          this);
-}
-
-FilterDialogFunc::~FilterDialogFunc()
-{
-    m_sdbSizerCancel->Disconnect(wxEVT_COMMAND_BUTTON_CLICKED,
-                                 wxCommandEventHandler(FilterDialogFunc::OnFilterDialogCancel),
-                                 nullptr, this);
-    m_sdbSizerOK->Disconnect(wxEVT_COMMAND_BUTTON_CLICKED,
-                             wxCommandEventHandler(FilterDialogFunc::OnFilterDialogOK), nullptr,
-                             this);
+    const wxEventType click = wxEVT_COMMAND_BUTTON_CLICKED;
+    m_connections.Connect(
+        {{m_sdbSizerCancel, click, wxCommandEventHandler(FilterDialogFunc::OnFilterDialogCancel)},
+         {m_sdbSizerOK, click, wxCommandEventHandler(FilterDialogFunc::OnFilterDialogOK)}});
 }
 
 void FilterDialogFunc::OnFilterDialogCancel(wxCommandEvent& event)

@@ -2,6 +2,8 @@
 // their responses, the cut-off frequency and the OK/Cancel row.
 #pragma once
 
+#include "dialogs/event_connections.h"
+
 #include <wx/dialog.h>
 
 class wxButton;
@@ -25,7 +27,6 @@ public:
 
     FilterDialogFunc(wxWindow* parent, int id, const wxString& title, const wxPoint& pos,
                      const wxSize& size, long style);
-    ~FilterDialogFunc() override;
 
 protected:
     virtual void OnFilterDialogCancel(wxCommandEvent& event);
@@ -49,4 +50,7 @@ protected:
     wxStdDialogButtonSizer* m_sdbSizer;
     wxButton* m_sdbSizerOK;
     wxButton* m_sdbSizerCancel;
+
+private:
+    EventConnections m_connections{this};
 };

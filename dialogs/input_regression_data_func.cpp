@@ -1,5 +1,8 @@
 #include "dialogs/input_regression_data_func.h"
 
+#include "dialogs/event_connections.h"
+#include "dialogs/flex_grid.h"
+
 #include <wx/button.h>
 #include <wx/font.h>
 #include <wx/grid.h>
@@ -12,14 +15,6 @@ constexpr int kColumns = 8;
 constexpr int kBorder = 5;
 const wxSize kGridSize(780, 350);
 const wxSize kButtonSize(150, -1);
-
-wxFlexGridSizer* NewFlexGrid(int columns)
-{
-    auto* sizer = new wxFlexGridSizer(0, columns, 0, 0);
-    sizer->SetFlexibleDirection(wxBOTH);
-    sizer->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
-    return sizer;
-}
 
 wxButton* NewButton(wxWindow* parent, int id, const wxString& caption)
 {
@@ -69,10 +64,10 @@ InputRegressionDataFunc::InputRegressionDataFunc(wxWindow* parent, wxWindowID id
     LowerLine = new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                  wxLI_HORIZONTAL, wxT("staticLine"));
 
-    wxFlexGridSizer* gridHolder = NewFlexGrid(1);
+    wxFlexGridSizer* gridHolder = NewFlexGrid(0, 1);
     gridHolder->Add(RegressionGrid, 0, wxALIGN_CENTER | wxALL, kBorder);
 
-    wxFlexGridSizer* buttons = NewFlexGrid(3);
+    wxFlexGridSizer* buttons = NewFlexGrid(0, 3);
     buttons->Add(AddRowButton, 0, wxALL, kBorder);
     buttons->Add(DeleteRowButton, 0, wxALL, kBorder);
     buttons->Add(AddFromDiskButton, 0, wxALL, kBorder);
@@ -80,7 +75,7 @@ InputRegressionDataFunc::InputRegressionDataFunc(wxWindow* parent, wxWindowID id
     buttons->Add(0, 0, 1, wxEXPAND, kBorder);
     buttons->Add(ExitButton, 0, wxALL, kBorder);
 
-    wxFlexGridSizer* mainSizer = NewFlexGrid(1);
+    wxFlexGridSizer* mainSizer = NewFlexGrid(0, 1);
     mainSizer->Add(gridHolder, 0, wxALIGN_CENTER, kBorder);
     mainSizer->Add(UpperLine, 0, wxEXPAND | wxALL, kBorder);
     mainSizer->Add(buttons, 0, wxALIGN_CENTER, kBorder);
@@ -90,46 +85,24 @@ InputRegressionDataFunc::InputRegressionDataFunc(wxWindow* parent, wxWindowID id
     Layout();
     Centre(wxBOTH);
 
-    RegressionGrid->Connect(wxEVT_GRID_CELL_CHANGED,
-                            wxGridEventHandler(InputRegressionDataFunc::OnRegressionCellValueChanged),
-                            nullptr, this);
-    AddRowButton->Connect(wxEVT_COMMAND_BUTTON_CLICKED,
-                          wxCommandEventHandler(InputRegressionDataFunc::OnRegressionAddRow),
-                          nullptr, this);
-    DeleteRowButton->Connect(wxEVT_COMMAND_BUTTON_CLICKED,
-                             wxCommandEventHandler(InputRegressionDataFunc::OnRegressionDeleteRow),
-                             nullptr, this);
-    AddFromDiskButton->Connect(wxEVT_COMMAND_BUTTON_CLICKED,
-                               wxCommandEventHandler(InputRegressionDataFunc::OnRegressionAddFromDisk),
-                               nullptr, this);
-    OpenFileButton->Connect(wxEVT_COMMAND_BUTTON_CLICKED,
-                            wxCommandEventHandler(InputRegressionDataFunc::OnRegressionOpenFromDisk),
-                            nullptr, this);
-    ExitButton->Connect(wxEVT_COMMAND_BUTTON_CLICKED,
-                        wxCommandEventHandler(InputRegressionDataFunc::OnRegressionDlgExit), nullptr,
-                        this);
+    ConnectControls();
 }
 
-InputRegressionDataFunc::~InputRegressionDataFunc()
+void InputRegressionDataFunc::ConnectControls()
 {
-    RegressionGrid->Disconnect(wxEVT_GRID_CELL_CHANGED,
-                               wxGridEventHandler(InputRegressionDataFunc::OnRegressionCellValueChanged),
-                               nullptr, this);
-    AddRowButton->Disconnect(wxEVT_COMMAND_BUTTON_CLICKED,
-                             wxCommandEventHandler(InputRegressionDataFunc::OnRegressionAddRow),
-                             nullptr, this);
-    DeleteRowButton->Disconnect(wxEVT_COMMAND_BUTTON_CLICKED,
-                                wxCommandEventHandler(InputRegressionDataFunc::OnRegressionDeleteRow),
-                                nullptr, this);
-    AddFromDiskButton->Disconnect(
-        wxEVT_COMMAND_BUTTON_CLICKED,
-        wxCommandEventHandler(InputRegressionDataFunc::OnRegressionAddFromDisk), nullptr, this);
-    OpenFileButton->Disconnect(
-        wxEVT_COMMAND_BUTTON_CLICKED,
-        wxCommandEventHandler(InputRegressionDataFunc::OnRegressionOpenFromDisk), nullptr, this);
-    ExitButton->Disconnect(wxEVT_COMMAND_BUTTON_CLICKED,
-                           wxCommandEventHandler(InputRegressionDataFunc::OnRegressionDlgExit),
-                           nullptr, this);
+    const wxEventType click = wxEVT_COMMAND_BUTTON_CLICKED;
+    m_connections.Connect({
+        {RegressionGrid, wxEVT_GRID_CELL_CHANGED,
+         wxGridEventHandler(InputRegressionDataFunc::OnRegressionCellValueChanged)},
+        {AddRowButton, click, wxCommandEventHandler(InputRegressionDataFunc::OnRegressionAddRow)},
+        {DeleteRowButton, click,
+         wxCommandEventHandler(InputRegressionDataFunc::OnRegressionDeleteRow)},
+        {AddFromDiskButton, click,
+         wxCommandEventHandler(InputRegressionDataFunc::OnRegressionAddFromDisk)},
+        {OpenFileButton, click,
+         wxCommandEventHandler(InputRegressionDataFunc::OnRegressionOpenFromDisk)},
+        {ExitButton, click, wxCommandEventHandler(InputRegressionDataFunc::OnRegressionDlgExit)},
+    });
 }
 
 void InputRegressionDataFunc::OnRegressionCellValueChanged(wxGridEvent& event) { event.Skip(); }

@@ -3,6 +3,8 @@
 // InputRegressionDataDialog does the work.
 #pragma once
 
+#include "dialogs/event_connections.h"
+
 #include <wx/dialog.h>
 
 class wxButton;
@@ -24,7 +26,6 @@ public:
 
     InputRegressionDataFunc(wxWindow* parent, wxWindowID id, const wxString& title,
                             const wxPoint& pos, const wxSize& size, long style);
-    ~InputRegressionDataFunc() override;
 
 protected:
     wxGrid* RegressionGrid;
@@ -42,4 +43,9 @@ protected:
     virtual void OnRegressionAddFromDisk(wxCommandEvent& event);
     virtual void OnRegressionOpenFromDisk(wxCommandEvent& event);
     virtual void OnRegressionDlgExit(wxCommandEvent& event);
+
+private:
+    void ConnectControls();
+
+    EventConnections m_connections{this};
 };
