@@ -119,8 +119,6 @@ const char* const kCriterionNames[] = {
 constexpr int kFrequencyTypes = 5;
 constexpr int kAxisLogarithmic = 0;
 constexpr int kAxisLineal = 1;
-// The company fields' limit as the layout sets it.
-constexpr size_t kCompanyFieldLength = 25;
 
 }  // namespace
 

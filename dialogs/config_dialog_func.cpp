@@ -28,7 +28,6 @@
 namespace {
 
 constexpr int kCompanyFieldWidth = 200;
-constexpr unsigned long kCompanyFieldLength = 25;
 const wxSize kLogoPreviewSize(150, 120);
 const wxSize kColourButtonSize(50, 30);
 

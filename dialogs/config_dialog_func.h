@@ -8,6 +8,9 @@
 
 #include <wx/dialog.h>
 
+// Characters a company field lets the user type.
+constexpr unsigned long kCompanyFieldLength = 25;
+
 class wxBitmapButton;
 class wxButton;
 class wxCheckBox;
