@@ -65,43 +65,42 @@ void DrawHeaderLines(GraphsFunctions& graphs, Languages& texts, wxDC& dc)
                    350, dc);
 }
 
+// A row of the data box: its label and its value on the same line.
+struct BoxRow {
+    int labelX;
+    int valueX;
+    int y;
+    wxString label;
+    wxString value;
+};
+
 void DrawDataBox(GraphsFunctions& graphs, Languages& texts, Functions& functions, wxDC& dc)
 {
-    dc.SetPen(SheetBlackPen(5));
-    dc.SetBrush(SheetPageBrush());
-    graphs.Rectangle(kBoxLeft, 400, kBoxRight, 900, dc);
-    dc.SetBrush(wxBrush(m_Conf_Colors[COLOUR_FRAMES], wxBRUSHSTYLE_SOLID));
-    graphs.Rectangle(kBoxLeft, 400, kBoxRight, 450, dc);
-    graphs.Rectangle(kBoxLeft, 700, kBoxRight, 750, dc);
-    dc.SetBrush(SheetPageBrush());
-    dc.SetPen(SheetBlackPen(2));
-    for (int y = 450; y <= 850; y += 50)
-        dc.DrawLine(kBoxLeft, y, kBoxRight, y);
-    dc.DrawLine(1550, 450, 1550, 550);
+    SheetDataBox(graphs, texts, {kBoxLeft, 400, kBoxRight, 900, 700, 1550, 2}, dc);
 
-    SheetText(30, true, false);
-    graphs.CenterText(texts.GetString(kIdDataSummary), 1625, 425, dc);
-    graphs.CenterText(texts.GetString(kIdPeakValues), 1625, 725, dc);
+    const wxString note = texts.GetString(kIdNote);
+    const BoxRow rows[] = {
+        {1310, 1430, 465, texts.GetString(kIdDate) + ":",
+         functions.GetFormatedDate(m_SISDay, m_SISMonth, m_SISYear)},
+        {1310, 1430, 515, texts.GetString(kIdTime) + ":",
+         functions.GetFormatedTime(m_SISHour, m_SISMin, m_SISSec)},
+        {1310, 1550, 565, note + " 1:", m_SISNote1},
+        {1310, 1550, 615, note + " 2:", m_SISNote2},
+        {1310, 1550, 665, note + " 3:", m_SISNotePost},
+        {1560, 1830, 465, texts.GetString(kIdSheetSerialNumber),
+         wxString::Format("%d", m_SISSerialNum)},
+        {1560, 1830, 515, texts.GetString(kIdSheetCalibrationDate),
+         functions.GetFormatedDate(m_SISCalDay, m_SISCalMonth, m_SISCalYear)},
+    };
     SheetText(22, true, false);
-    graphs.PutText(texts.GetString(kIdDate) + ":", 1310, 465, dc);
-    graphs.PutText(texts.GetString(kIdTime) + ":", 1310, 515, dc);
-    for (int note = 1; note <= 3; ++note)
-        graphs.PutText(texts.GetString(kIdNote) + wxString::Format(" %d:", note), 1310,
-                       515 + 50 * note, dc);
-    graphs.PutText(texts.GetString(kIdSheetSerialNumber), 1560, 465, dc);
-    graphs.PutText(texts.GetString(kIdSheetCalibrationDate), 1560, 515, dc);
+    for (const BoxRow& row : rows)
+        graphs.PutText(row.label, row.labelX, row.y, dc);
     if (m_Conf_Show_VSum)
         graphs.PutText(texts.GetString(kIdVectorSum) + ":", 1310, 865, dc);
 
     SheetText(22, false, false);
-    graphs.PutText(functions.GetFormatedDate(m_SISDay, m_SISMonth, m_SISYear), 1430, 465, dc);
-    graphs.PutText(functions.GetFormatedTime(m_SISHour, m_SISMin, m_SISSec), 1430, 515, dc);
-    graphs.PutText(m_SISNote1, 1550, 565, dc);
-    graphs.PutText(m_SISNote2, 1550, 615, dc);
-    graphs.PutText(m_SISNotePost, 1550, 665, dc);
-    graphs.PutText(wxString::Format("%d", m_SISSerialNum), 1830, 465, dc);
-    graphs.PutText(functions.GetFormatedDate(m_SISCalDay, m_SISCalMonth, m_SISCalYear), 1830, 515,
-                   dc);
+    for (const BoxRow& row : rows)
+        graphs.PutText(row.value, row.valueX, row.y, dc);
 
     if (m_Conf_Show_VSum) {
         // Sum 1 takes the decimals, unit and over-range mark of channel 2,

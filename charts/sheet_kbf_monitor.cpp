@@ -20,6 +20,9 @@ namespace {
 
 constexpr int kChartLeft = 450, kChartTop = 400, kChartWidth = 1500, kChartHeight = 1710;
 constexpr int kTableLeft = 450, kTableRight = 1200, kTableMiddle = 825;
+// The record summary tables: data rows under the first title bar, the peak
+// table under the second.
+constexpr SheetBoxPlace kSummaryBox = {kTableLeft, 2200, kTableRight, 2800, 2550, kTableMiddle, 1};
 constexpr int kCriterionMarkerSize = 5;
 // The long-term window: kKBfWindowRows overview rows, 1024 block values;
 // velocity in columns 0-2 and KBf(t) in columns 3-5.
@@ -27,6 +30,9 @@ constexpr int kKBfBlockRows = kKBTiRows;
 constexpr int kKBfAxes = 3;
 constexpr int kKBfBand = 190;
 constexpr int kSecondsPerDay = 24 * 3600;
+// The long-term peak table's columns: each header above its cells.
+constexpr int kPeakColumns = 4;
+constexpr int kPeakColumnX[kPeakColumns] = {675, 825, 975, 1125};
 
 bool DrawsCriterion(int criterion)
 {
@@ -38,25 +44,6 @@ void DrawFileLine(GraphsFunctions& graphs, Languages& texts, wxDC& dc)
 {
     SheetText(35, true);
     graphs.PutText(texts.GetString(kIdFile) + ": " + m_FileName, kChartLeft, 290, dc);
-}
-
-// Box, title bars, lines and titles of the record summary tables.
-void DrawSummaryTables(GraphsFunctions& graphs, Languages& texts, wxDC& dc)
-{
-    dc.SetPen(SheetBlackPen(5));
-    dc.SetBrush(SheetPageBrush());
-    graphs.Rectangle(kTableLeft, 2200, kTableRight, 2800, dc);
-    dc.SetBrush(wxBrush(m_Conf_Colors[COLOUR_FRAMES], wxBRUSHSTYLE_SOLID));
-    graphs.Rectangle(kTableLeft, 2200, kTableRight, 2250, dc);
-    graphs.Rectangle(kTableLeft, 2550, kTableRight, 2600, dc);
-    dc.SetBrush(SheetPageBrush());
-    dc.SetPen(SheetBlackPen(1));
-    dc.DrawLine(kTableMiddle, 2250, kTableMiddle, 2350);
-    for (int i = 1; i <= 11; ++i)
-        dc.DrawLine(kTableLeft, 2200 + 50 * i, kTableRight, 2200 + 50 * i);
-    SheetText(30, true);
-    graphs.CenterText(texts.GetString(kIdDataSummary), kTableMiddle, 2225, dc);
-    graphs.CenterText(texts.GetString(kIdPeakValues), kTableMiddle, 2575, dc);
 }
 
 struct SummaryRow {
@@ -141,7 +128,7 @@ void GraphsFunctions::ShowSummaryKBfLong(wxDC& dc)
     PrintScaleHor(kChartLeft, 370, kChartWidth, 0, extent, 15, "s", dc);
     DrawFileLine(*this, texts, dc);
 
-    DrawSummaryTables(*this, texts, dc);
+    SheetDataBox(*this, texts, kSummaryBox, dc);
     const SummaryRow top[2] = {
         {texts.GetString(kIdStart), EndText(functions, 0), texts.GetString(kIdEnd),
          EndText(functions, m_SISTime)},
@@ -158,10 +145,10 @@ void GraphsFunctions::ShowSummaryKBfLong(wxDC& dc)
     for (int x : {600, 750, 900, 1050, 1200})
         dc.DrawLine(x, 2600, x, 2800);
     SheetText(22, true);
-    CenterText("V(t)", 675, 2625, dc);
-    CenterText(texts.GetString(kIdFrequency), 825, 2625, dc);
-    CenterText("KBf(t)", 975, 2625, dc);
-    CenterText("KBf(Tm)", 1125, 2625, dc);
+    const wxString headers[kPeakColumns] = {"V(t)", texts.GetString(kIdFrequency), "KBf(t)",
+                                            "KBf(Tm)"};
+    for (int column = 0; column < kPeakColumns; ++column)
+        CenterText(headers[column], kPeakColumnX[column], 2625, dc);
     const char* const groups[3] = {"V(t)", "KBf(t)", "KBf(Ti)"};
     const int axisY[3] = {460, 1026, 1594};
     const int groupY[3] = {500, 1066, 1632};
@@ -174,11 +161,13 @@ void GraphsFunctions::ShowSummaryKBfLong(wxDC& dc)
             PutText(groups[g], 350, groupY[g] + kKBfBand * k, dc);
         }
         SheetText(22, false);
-        const int y = 2675 + 50 * k;
-        CenterText(functions.GetFormatValue(m_SISPeak[k], k, true, true), 675, y, dc);
-        CenterText(wxString::Format("%d Hz", functions.GetFrequency(k)), 825, y, dc);
-        CenterText(functions.GetFormatValue(m_SISPeak[k + kKBfAxes], k, true, false), 975, y, dc);
-        CenterText(DecimalText(m_SISKBfTm[k], 2), 1125, y, dc);
+        const wxString cells[kPeakColumns] = {
+            functions.GetFormatValue(m_SISPeak[k], k, true, true),
+            wxString::Format("%d Hz", functions.GetFrequency(k)),
+            functions.GetFormatValue(m_SISPeak[k + kKBfAxes], k, true, false),
+            DecimalText(m_SISKBfTm[k], 2)};
+        for (int column = 0; column < kPeakColumns; ++column)
+            CenterText(cells[column], kPeakColumnX[column], 2675 + 50 * k, dc);
     }
 
     int scales[kMaxChannels];
@@ -236,7 +225,7 @@ void GraphsFunctions::ShowSummaryMonitor(wxDC& dc)
     }
     DrawFileLine(*this, texts, dc);
 
-    DrawSummaryTables(*this, texts, dc);
+    SheetDataBox(*this, texts, kSummaryBox, dc);
     const SummaryRow top[2] = {
         {texts.GetString(kIdStart),
          functions.GetFormatedTime(m_SISHour, m_SISMin, m_SISSec) + " (" +

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kLegendMarkerSize = 5;
+constexpr int kBoxRow = 50;
 
 // Arrays and single values alike, byte for byte.
 template <typename T>
@@ -157,6 +158,27 @@ void SheetAxisLegend(GraphsFunctions& graphs, Languages& texts, wxDC& dc)
     SheetText(25, false);
     for (int axis = AXIS_VERTICAL; axis <= AXIS_TRANSVERSE; ++axis)
         graphs.PutText(texts.GetString(kIdVertical + axis), xs[axis] + 20, 2830, dc);
+}
+
+void SheetDataBox(GraphsFunctions& graphs, Languages& texts, const SheetBoxPlace& box, wxDC& dc)
+{
+    dc.SetPen(SheetBlackPen(5));
+    dc.SetBrush(SheetPageBrush());
+    graphs.Rectangle(box.left, box.top, box.right, box.bottom, dc);
+    dc.SetBrush(wxBrush(m_Conf_Colors[COLOUR_FRAMES], wxBRUSHSTYLE_SOLID));
+    graphs.Rectangle(box.left, box.top, box.right, box.top + kBoxRow, dc);
+    graphs.Rectangle(box.left, box.peakBarTop, box.right, box.peakBarTop + kBoxRow, dc);
+    dc.SetBrush(SheetPageBrush());
+    dc.SetPen(SheetBlackPen(box.lineWidth));
+    for (int y = box.top + kBoxRow; y < box.bottom; y += kBoxRow)
+        dc.DrawLine(box.left, y, box.right, y);
+    dc.DrawLine(box.dividerX, box.top + kBoxRow, box.dividerX, box.top + 3 * kBoxRow);
+
+    // Bold, in the italics the sheet keeps.
+    SheetText(30, true);
+    const int middle = (box.left + box.right) / 2;
+    graphs.CenterText(texts.GetString(kIdDataSummary), middle, box.top + kBoxRow / 2, dc);
+    graphs.CenterText(texts.GetString(kIdPeakValues), middle, box.peakBarTop + kBoxRow / 2, dc);
 }
 
 // What a sheet may change and puts back: one list serves the keeping and

@@ -66,6 +66,18 @@ void SheetCriterionPoints(float points[kMaxChannels][3], int channels, const int
 // The three axis markers of a criterion chart with their names under it.
 void SheetAxisLegend(GraphsFunctions& graphs, Languages& texts, wxDC& dc);
 
+// A box of table rows 50 units high: its frame, the title bars "Data
+// summary" over the first row and "Peak values" over the row at peakBarTop,
+// a line under every row and a divider at dividerX through the two rows
+// under the first bar. Leaves the page brush and the line pen set.
+struct SheetBoxPlace {
+    int left, top, right, bottom;
+    int peakBarTop;
+    int dividerX;
+    int lineWidth;
+};
+void SheetDataBox(GraphsFunctions& graphs, Languages& texts, const SheetBoxPlace& box, wxDC& dc);
+
 // Holds what drawing a sheet may change behind the screen's back (the
 // derived signal, the spectra, the channel ticks, the view and analysis
 // state) and puts it back when the sheet is done.

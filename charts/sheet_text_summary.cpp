@@ -11,6 +11,8 @@
 
 #include <wx/dc.h>
 
+#include <vector>
+
 namespace {
 
 // KBf(t) peaks sit in the entries 3-5 after the three velocity channels.
@@ -31,7 +33,66 @@ wxString ChannelLabel(Languages& texts, int channel)
     return texts.GetString(kIdChannel) + wxString::Format(" %d:  ", channel + 1);
 }
 
-void DrawLabels(GraphsFunctions& graphs, Languages& texts, int channels, wxDC& dc)
+// The results rows of channel c: its peak and frequency, and below them its
+// KBf(t) peak on a KBf record.
+constexpr int kResultsTop = 2280, kKBfResultsTop = 2400, kResultRowStep = 40;
+
+int ResultRowY(int top, int channel)
+{
+    return top + kResultRowStep * channel;
+}
+
+// A labelled line of the equipment and record data; its value, where it
+// has one, stands on the same row at kValueX.
+struct RecordLine {
+    int labelX;
+    int y;
+    wxString label;
+    bool hasValue;
+    wxString value;
+};
+
+constexpr int kValueX = 900;
+
+std::vector<RecordLine> RecordLines(Languages& texts, Functions& functions)
+{
+    const wxString date = functions.GetFormatedDate(m_SISDay, m_SISMonth, m_SISYear);
+    wxString time = functions.GetFormatedTime(m_SISHour, m_SISMin, m_SISSec);
+    if (IsLongRecord())
+        time += " (" + date + ")  -  " +
+                functions.GetEndTime(m_SISHour, m_SISMin, m_SISSec, m_SISDay, m_SISMonth,
+                                     m_SISYear, m_SISTime, true);
+    const auto label = [&](int id) { return texts.GetString(id) + ":"; };
+    const auto note = [&](int n) {
+        return texts.GetString(kIdNote) + wxString::Format(" %d:", n);
+    };
+    return {
+        {400, 400, label(kIdModel), true, SheetModelName(m_SISSerialNum, m_SISTypeEquip, true)},
+        {400, 440, texts.GetString(kIdSerialNumber), true,
+         wxString::Format("%04d", m_SISSerialNum)},
+        {400, 480, label(kIdSamplingRate), true, wxString::Format("%d sps", m_SISsps)},
+        {400, 520, label(kIdCalibrationDate), true,
+         functions.GetFormatedDate(m_SISCalDay, m_SISCalMonth, m_SISCalYear)},
+        // The transducer, trigger level and test lines follow per channel.
+        {400, 580, label(kIdTransducers), false, wxString()},
+        {400, 1020, label(kIdFileMenu), true, m_FileName},
+        {400, 1080, label(kIdDate), true, date},
+        {400, 1120, label(kIdTime), true, time},
+        {400, 1160, note(1), true, m_SISNote1},
+        {400, 1200, note(2), true, m_SISNote2},
+        {400, 1240, note(3), true, m_SISNotePost},
+        {400, 1300, texts.GetString(kIdTriggerConfiguration), false, wxString()},
+        {500, 1340, label(kIdTriggerMode), true, SheetTriggerModeText(texts)},
+        {500, 1380, label(kIdRecordTime), true, wxString::Format("%d s", m_SISTime)},
+        {500, 1420, label(kIdPretrigger), true,
+         IsLongRecord() ? wxString("-") : wxString::Format("%d ms", m_SISPreTrg)},
+        {500, 1460, label(kIdTriggerLevel), false, wxString()},
+        {500, 1800, label(kIdTransducerTest), false, wxString()},
+    };
+}
+
+void DrawLabels(GraphsFunctions& graphs, Languages& texts, const std::vector<RecordLine>& lines,
+                int channels, wxDC& dc)
 {
     SheetText(50, true, true);
     graphs.CenterText(texts.GetString(kIdEquipmentData), 1150, 330, dc);
@@ -39,54 +100,21 @@ void DrawLabels(GraphsFunctions& graphs, Languages& texts, int channels, wxDC& d
     graphs.CenterText(texts.GetString(kIdResults), 1150, 2200, dc);
 
     SheetText(40, true, false);
-    graphs.PutText(texts.GetString(kIdModel) + ":", 400, 400, dc);
-    graphs.PutText(texts.GetString(kIdSerialNumber), 400, 440, dc);
-    graphs.PutText(texts.GetString(kIdSamplingRate) + ":", 400, 480, dc);
-    graphs.PutText(texts.GetString(kIdCalibrationDate) + ":", 400, 520, dc);
-    graphs.PutText(texts.GetString(kIdTransducers) + ":", 400, 580, dc);
-    graphs.PutText(texts.GetString(kIdFileMenu) + ":", 400, 1020, dc);
-    graphs.PutText(texts.GetString(kIdDate) + ":", 400, 1080, dc);
-    graphs.PutText(texts.GetString(kIdTime) + ":", 400, 1120, dc);
-    for (int note = 1; note <= 3; ++note)
-        graphs.PutText(texts.GetString(kIdNote) + wxString::Format(" %d:", note), 400,
-                       1120 + 40 * note, dc);
-    graphs.PutText(texts.GetString(kIdTriggerConfiguration), 400, 1300, dc);
-    graphs.PutText(texts.GetString(kIdTriggerMode) + ":", 500, 1340, dc);
-    graphs.PutText(texts.GetString(kIdRecordTime) + ":", 500, 1380, dc);
-    graphs.PutText(texts.GetString(kIdPretrigger) + ":", 500, 1420, dc);
-    graphs.PutText(texts.GetString(kIdTriggerLevel) + ":", 500, 1460, dc);
-    graphs.PutText(texts.GetString(kIdTransducerTest) + ":", 500, 1800, dc);
+    for (const RecordLine& line : lines)
+        graphs.PutText(line.label, line.labelX, line.y, dc);
     for (int c = 0; c < channels; ++c) {
-        graphs.PutText(ChannelLabel(texts, c), 500, 2280 + 40 * c, dc);
+        graphs.PutText(ChannelLabel(texts, c), 500, ResultRowY(kResultsTop, c), dc);
         if (IsKBfRecord())
-            graphs.PutText(ChannelLabel(texts, c), 500, 2400 + 40 * c, dc);
+            graphs.PutText(ChannelLabel(texts, c), 500, ResultRowY(kKBfResultsTop, c), dc);
     }
 }
 
-void DrawRecordValues(GraphsFunctions& graphs, Languages& texts, Functions& functions, wxDC& dc)
+void DrawRecordValues(GraphsFunctions& graphs, const std::vector<RecordLine>& lines, wxDC& dc)
 {
     SheetText(35, false, false);
-    graphs.PutText(SheetModelName(m_SISSerialNum, m_SISTypeEquip, true), 900, 400, dc);
-    graphs.PutText(wxString::Format("%04d", m_SISSerialNum), 900, 440, dc);
-    graphs.PutText(wxString::Format("%d sps", m_SISsps), 900, 480, dc);
-    graphs.PutText(functions.GetFormatedDate(m_SISCalDay, m_SISCalMonth, m_SISCalYear), 900, 520,
-                   dc);
-    graphs.PutText(m_FileName, 900, 1020, dc);
-    const wxString date = functions.GetFormatedDate(m_SISDay, m_SISMonth, m_SISYear);
-    graphs.PutText(date, 900, 1080, dc);
-    wxString time = functions.GetFormatedTime(m_SISHour, m_SISMin, m_SISSec);
-    if (IsLongRecord())
-        time += " (" + date + ")  -  " +
-                functions.GetEndTime(m_SISHour, m_SISMin, m_SISSec, m_SISDay, m_SISMonth,
-                                     m_SISYear, m_SISTime, true);
-    graphs.PutText(time, 900, 1120, dc);
-    graphs.PutText(m_SISNote1, 900, 1160, dc);
-    graphs.PutText(m_SISNote2, 900, 1200, dc);
-    graphs.PutText(m_SISNotePost, 900, 1240, dc);
-    graphs.PutText(SheetTriggerModeText(texts), 900, 1340, dc);
-    graphs.PutText(wxString::Format("%d s", m_SISTime), 900, 1380, dc);
-    graphs.PutText(IsLongRecord() ? wxString("-") : wxString::Format("%d ms", m_SISPreTrg), 900,
-                   1420, dc);
+    for (const RecordLine& line : lines)
+        if (line.hasValue)
+            graphs.PutText(line.value, kValueX, line.y, dc);
 }
 
 void DrawChannelValues(GraphsFunctions& graphs, Languages& texts, Functions& functions,
@@ -97,38 +125,38 @@ void DrawChannelValues(GraphsFunctions& graphs, Languages& texts, Functions& fun
         wxString transducer = ChannelLabel(texts, c) + functions.GetTransducerName(c, true);
         if (m_SISTransAxis[c] != AXIS_AIR_WAVE)
             transducer += "   (" + functions.GetAxisName(c) + ")";
-        graphs.PutText(transducer, 900, 620 + 35 * c, dc);
+        graphs.PutText(transducer, kValueX, 620 + 35 * c, dc);
 
         wxString level = ChannelLabel(texts, c);
         if (m_SISIsTrgUsed[c] && !m_SISIsKBfLong)
             level += functions.GetFormatValue(m_SISTrgLevel[c], c, true, true);
         else
             level += " -";
-        graphs.PutText(level, 900, 1500 + 35 * c, dc);
+        graphs.PutText(level, kValueX, 1500 + 35 * c, dc);
 
         if (IsVelocityTransducer(m_SISTransType[c]))
             graphs.PutText(ChannelLabel(texts, c) +
                                texts.GetString(kIdTestFault + (m_SISGeoTest[c] ? 1 : 0)),
-                           900, 1840 + 35 * c, dc);
+                           kValueX, 1840 + 35 * c, dc);
 
         wxString peak = texts.GetString(kIdPeak) + ": " +
                         functions.GetFormatValue(m_SISPeak[c], c, true, true);
         if (!IsLongRecord())
             peak += " (" + DecimalText(m_SISPkTime[c], 1) + " ms)";
-        graphs.PutText(peak, 900, 2280 + 40 * c, dc);
+        graphs.PutText(peak, kValueX, ResultRowY(kResultsTop, c), dc);
 
         wxString frequency = texts.GetString(kIdFrequency) + ": " +
                              wxString::Format("%3d Hz", functions.GetFrequency(c));
         if (!IsLongRecord() && m_Conf_TypeFreq >= FREQ_ZERO_CROSSING &&
             m_Conf_TypeFreq <= FREQ_FFT_ENERGY_75)
             frequency += "    (" + texts.GetString(kIdZeroCrossing + m_Conf_TypeFreq) + ")";
-        graphs.PutText(frequency, 1400, 2280 + 40 * c, dc);
+        graphs.PutText(frequency, 1400, ResultRowY(kResultsTop, c), dc);
 
         const int kbf = c + kKBfPeakOffset;
         if (IsKBfRecord() && kbf < kMaxChannels)
             graphs.PutText(texts.GetString(kIdPeak) + " KBf(t): " +
                                functions.GetFormatValue(m_SISPeak[kbf], kbf, true, true),
-                           900, 2400 + 40 * c, dc);
+                           kValueX, ResultRowY(kKBfResultsTop, c), dc);
     }
 }
 
@@ -164,8 +192,9 @@ void GraphsFunctions::ShowSummaryText(wxDC& dc)
     const int channels = SheetChannelCount();
 
     SheetFrame(*this, texts, texts.GetString(kIdRecordSummary), dc);
-    DrawLabels(*this, texts, channels, dc);
-    DrawRecordValues(*this, texts, functions, dc);
+    const std::vector<RecordLine> lines = RecordLines(texts, functions);
+    DrawLabels(*this, texts, lines, channels, dc);
+    DrawRecordValues(*this, lines, dc);
     DrawChannelValues(*this, texts, functions, channels, dc);
     DrawVectorSums(*this, texts, functions, dc);
 }

@@ -27,6 +27,20 @@ namespace sheet_test {
 
 using DrawSheet = std::function<void(GraphsFunctions&, wxDC&)>;
 
+// Serial 77 and three channels of three decimals with peaks 12.345, 6.5
+// and 1.25 at zero-crossing frequencies of 25, 40 and 120 Hz.
+inline void KnownPeaks(sistest::RecordSpec& spec)
+{
+    spec.serialNumber = 77;
+    const float peaks[3] = {12.345f, 6.5f, 1.25f};
+    const int frequencies[3] = {25, 40, 120};
+    for (int c = 0; c < 3; ++c) {
+        spec.channels[c].decimals = 3;
+        spec.channels[c].peak = peaks[c];
+        spec.channels[c].freqZC = frequencies[c];
+    }
+}
+
 class SheetTest : public reader_test::ReaderTest {
 protected:
     void SetUp() override
@@ -67,6 +81,58 @@ protected:
         for (const SvgItem& item : svg.Texts())
             texts.push_back(Unescaped(item.text));
         return texts;
+    }
+
+    // A text of the sheet with the box it was drawn in and its weight.
+    struct PlacedText {
+        std::string text;
+        int x = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+        bool bold = false;
+        bool italic = false;
+    };
+
+    // Every text of the sheet, in drawing order, with its top-left corner:
+    // the record keeps the base line, so the top is found by measuring the
+    // text in the font it was drawn with.
+    static std::vector<PlacedText> Placed(const DrawSheet& draw)
+    {
+        SvgRecord svg;
+        GraphsFunctions graphs;
+        draw(graphs, svg.dc());
+        SvgRecord measure;
+        std::vector<PlacedText> placed;
+        for (const SvgItem& item : svg.Texts()) {
+            PlacedText t;
+            t.text = Unescaped(item.text);
+            t.bold = std::stoi(item.Font("font-weight")) >= wxFONTWEIGHT_BOLD;
+            t.italic = item.Font("font-style") == "italic";
+            wxFont font = m_Conf_Font;
+            font.SetFractionalPointSize(std::stod(item.Font("font-size")));
+            font.SetWeight(t.bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+            font.SetStyle(t.italic ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL);
+            measure.dc().SetFont(font);
+            wxCoord w = 0, h = 0, descent = 0;
+            measure.dc().GetTextExtent(wxString::FromUTF8(t.text), &w, &h, &descent);
+            t.x = static_cast<int>(item.Num("x"));
+            t.top = static_cast<int>(item.Num("y")) - (h - descent);
+            t.width = w;
+            t.height = h;
+            placed.push_back(t);
+        }
+        return placed;
+    }
+
+    // The first placed text that is `text`, or starts with it when `prefix`.
+    static const PlacedText* Find(const std::vector<PlacedText>& texts, const std::string& text,
+                                  bool prefix = false)
+    {
+        for (const PlacedText& t : texts)
+            if (prefix ? t.text.compare(0, text.size(), text) == 0 : t.text == text)
+                return &t;
+        return nullptr;
     }
 
     static std::string Unescaped(std::string text)

@@ -52,16 +52,10 @@ RecordSpec Spec(Kind kind)
         spec = sistest::MakeOlderLayoutRecord(3, 1024, 3);
         break;
     }
-    spec.serialNumber = 77;
-    const float peaks[3] = {12.345f, 6.5f, 1.25f};
-    const int frequencies[3] = {25, 40, 120};
-    for (int c = 0; c < 3; ++c) {
-        spec.channels[c].decimals = 3;
-        spec.channels[c].peak = peaks[c];
-        spec.channels[c].freqZC = frequencies[c];
+    KnownPeaks(spec);
+    for (int c = 0; c < 3; ++c)
         if (kind == Kind::Event || kind == Kind::KBfShort || kind == Kind::Older)
-            spec.channels[c].signal = sistest::Sine(20.0 + 10.0 * c, peaks[c]);
-    }
+            spec.channels[c].signal = sistest::Sine(20.0 + 10.0 * c, *spec.channels[c].peak);
     return spec;
 }
 
