@@ -153,7 +153,7 @@ void ConfigDialog::LabelControls()
 void ConfigDialog::LoadSettings()
 {
     Languages texts;
-    ControlById<wxStaticText>(this, ID_FONT_SAMPLE)->SetFont(m_Conf_Font);
+    ShowFontSample();
 
     for (const ReportBox& box : kReportBoxes)
         ControlById<wxCheckBox>(this, box.windowId)->SetValue((m_Conf_PrintReports & box.bit) != 0);

@@ -25,4 +25,6 @@ protected:
 private:
     void LabelControls();
     void LoadSettings();
+    // The sample shows the report font's face as the chooser keeps it.
+    void ShowFontSample();
 };

@@ -22,6 +22,16 @@ namespace {
 
 constexpr int kReportFontPoints = 12;
 
+// Only the face counts: every text sets its own weight, style and size.
+wxFont FaceOnly(wxFont font)
+{
+    font.SetWeight(wxFONTWEIGHT_NORMAL);
+    font.SetStyle(wxFONTSTYLE_NORMAL);
+    font.SetUnderlined(false);
+    font.SetPointSize(kReportFontPoints);
+    return font;
+}
+
 }  // namespace
 
 void ConfigDialog::OnOpenLogo(wxCommandEvent&)
@@ -59,12 +69,15 @@ void ConfigDialog::OnSelectFont(wxCommandEvent&)
     chooser.SetTitle(Languages().GetString(kIdFont));
     if (chooser.ShowModal() == wxID_OK)
         m_Conf_Font = chooser.GetFontData().GetChosenFont();
-    // Only the face counts: every text sets its own weight, style and size.
-    m_Conf_Font.SetWeight(wxFONTWEIGHT_NORMAL);
-    m_Conf_Font.SetStyle(wxFONTSTYLE_NORMAL);
-    m_Conf_Font.SetUnderlined(false);
-    m_Conf_Font.SetPointSize(kReportFontPoints);
-    FontSample->SetFont(m_Conf_Font);
+    m_Conf_Font = FaceOnly(m_Conf_Font);
+    ShowFontSample();
+}
+
+void ConfigDialog::ShowFontSample()
+{
+    // Drawing a sheet leaves the report font at the size and weight it last
+    // drew with; the sample must not take those (the layout has no room).
+    FontSample->SetFont(FaceOnly(m_Conf_Font));
 }
 
 void ConfigDialog::OnButtonColor(wxCommandEvent& event)

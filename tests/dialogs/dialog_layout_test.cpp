@@ -148,10 +148,7 @@ TEST(DialogLayout, ConfigurationTabsAndCaptionsShowWhole)
     ForEachLanguage([&](int, const std::string& context) {
         ConfigDialog dialog(&Frame());
         ShowAWhile(dialog);
-        wxNotebook* notebook = nullptr;
-        for (wxWindow* child : dialog.GetChildren())
-            if (auto* found = dynamic_cast<wxNotebook*>(child))
-                notebook = found;
+        wxNotebook* notebook = NotebookOf(dialog);
         ASSERT_NE(notebook, nullptr);
         ExpectEveryTabShows(*notebook, context);
         for (size_t page = 0; page < notebook->GetPageCount(); ++page) {
@@ -164,4 +161,25 @@ TEST(DialogLayout, ConfigurationTabsAndCaptionsShowWhole)
             }
         }
     });
+}
+
+// Drawing a sheet leaves the report font at the size it last drew with; the
+// text page's sample shows in that font and must still show whole.
+TEST(DialogLayout, ConfigurationFontSampleShowsWholeInALargerFont)
+{
+    Frame();
+    const wxFont kept = m_Conf_Font;
+    for (int points : {8, 29, 40}) {
+        m_Conf_Font.SetPointSize(points);
+        m_Conf_Font.SetWeight(points == 29 ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+        m_Conf_Font.SetStyle(points == 40 ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL);
+        ConfigDialog dialog(&Frame());
+        ShowAWhile(dialog);
+        wxWindow* sample = dialog.FindWindow(ConfigDialogFunc::ID_FONT_SAMPLE);
+        ASSERT_NE(sample, nullptr);
+        NotebookOf(dialog)->SetSelection(2);
+        Pump(20);
+        ExpectCaptionFits(*sample, std::to_string(points) + " pt sample");
+    }
+    m_Conf_Font = kept;
 }
