@@ -12,23 +12,23 @@
 
 namespace {
 
-constexpr int kChartTop = 500, kChartWidth = 700, kChartHeight = 1600;
+constexpr int kPlotTop = 500, kPlotWidth = 700, kPlotHeight = 1600;
 constexpr int kSpectrumLeft = 400, kEnergyLeft = 1200;
-constexpr int kTableLeft = 400, kTableRight = 1900;
-constexpr int kColumnCentres[5] = {820, 1060, 1300, 1540, 1780};
+constexpr int kPeaksLeft = 400, kPeaksRight = 1900;
+constexpr int kPeakCentres[5] = {820, 1060, 1300, 1540, 1780};
 
 // Grid and frequency labels of one chart, on the axis the curves use.
 void DrawFrequencyChart(GraphsFunctions& graphs, int left, int bands, int extentHz, wxDC& dc)
 {
     if (m_Conf_LinFreqAxis) {
-        graphs.PrintBackScale(left, kChartTop, kChartWidth, kChartHeight, 8, bands, true, false,
+        graphs.PrintBackScale(left, kPlotTop, kPlotWidth, kPlotHeight, 8, bands, true, false,
                               dc);
         SheetText(20, false, false);
-        graphs.PrintScaleHor(left, 2120, kChartWidth, 0, extentHz, 8, " Hz", dc);
+        graphs.PrintScaleHor(left, 2120, kPlotWidth, 0, extentHz, 8, " Hz", dc);
     } else {
-        graphs.PrintBackScale(left, kChartTop, kChartWidth, kChartHeight, 0, bands, true, false,
+        graphs.PrintBackScale(left, kPlotTop, kPlotWidth, kPlotHeight, 0, bands, true, false,
                               dc);
-        graphs.PrintLogBackScale(left, kChartTop, kChartWidth, kChartHeight, 1.0f,
+        graphs.PrintLogBackScale(left, kPlotTop, kPlotWidth, kPlotHeight, 1.0f,
                                  static_cast<float>(extentHz), false, false, " Hz", dc);
     }
 }
@@ -53,8 +53,8 @@ void GraphsFunctions::ShowFrequencySheet(wxDC& dc)
     Rectangle(1200, 400, 1900, 500, dc);
     Rectangle(400, 2200, 1900, 2300, dc);
     dc.SetBrush(SheetPageBrush());
-    Rectangle(kTableLeft, 2300, kTableRight, 2800, dc);
-    dc.DrawLine(kTableLeft, 2400, kTableRight, 2400);
+    Rectangle(kPeaksLeft, 2300, kPeaksRight, 2800, dc);
+    dc.DrawLine(kPeaksLeft, 2400, kPeaksRight, 2400);
     for (int x : {700, 940, 1180, 1420, 1660})
         dc.DrawLine(x, 2300, x, 2800);
 
@@ -62,9 +62,9 @@ void GraphsFunctions::ShowFrequencySheet(wxDC& dc)
     SheetShowFirst(shown, channels);
     if (channels > 0) {
         DrawFrequencyChart(*this, kSpectrumLeft, channels, extentHz, dc);
-        PrintFFT(kSpectrumLeft, kChartTop, kChartWidth, kChartHeight, shown, false, dc);
+        PrintFFT(kSpectrumLeft, kPlotTop, kPlotWidth, kPlotHeight, shown, false, dc);
         DrawFrequencyChart(*this, kEnergyLeft, 2 * channels, extentHz, dc);
-        PrintFFTAcum(kEnergyLeft, kChartTop, kChartWidth, kChartHeight, shown, dc);
+        PrintFFTAcum(kEnergyLeft, kPlotTop, kPlotWidth, kPlotHeight, shown, dc);
     }
 
     SheetText(25, true, false);
@@ -72,8 +72,8 @@ void GraphsFunctions::ShowFrequencySheet(wxDC& dc)
 
     SheetText(20, false, false);
     for (int c = 0; c < channels; ++c) {
-        PrintScaleVert(1140, (kChartHeight / channels) * c + 400 / channels + 490,
-                       (kChartHeight / channels) * 2 / 4, 75, 25, 2, " %", dc);
+        PrintScaleVert(1140, (kPlotHeight / channels) * c + 400 / channels + 490,
+                       (kPlotHeight / channels) * 2 / 4, 75, 25, 2, " %", dc);
         PutText(wxString::Format("Ch: %d", c + 1), 320, (1590 / channels) * c + 550, dc);
     }
 
@@ -84,14 +84,14 @@ void GraphsFunctions::ShowFrequencySheet(wxDC& dc)
 
     SheetText(25, true, false);
     for (int k = 0; k < 5; ++k)
-        CenterText(texts.GetString(kIdZeroCrossing + k), kColumnCentres[k], 2350, dc);
+        CenterText(texts.GetString(kIdZeroCrossing + k), kPeakCentres[k], 2350, dc);
 
     SheetText(25, false, false);
     dc.SetPen(SheetBlackPen(5));
     for (int c = 0; c < channels; ++c) {
         const int y0 = (400 / channels) * c + 2400;
         const int y1 = y0 + 200 / channels - 12;
-        dc.DrawLine(kTableLeft, y0, kTableRight, y0);
+        dc.DrawLine(kPeaksLeft, y0, kPeaksRight, y0);
         PutText(texts.GetString(kIdChannel) + wxString::Format(": %d ", c + 1) +
                     functions.GetAxisName(c),
                 420, y1, dc);
@@ -106,6 +106,6 @@ void GraphsFunctions::ShowFrequencySheet(wxDC& dc)
             wxString::Format("%d Hz", m_SISFreqFFT50[c]),
             wxString::Format("%d Hz", m_SISFreqFFT75[c])};
         for (int k = 0; k < 5; ++k)
-            CenterText(values[k], kColumnCentres[k], y1 + 10, dc);
+            CenterText(values[k], kPeakCentres[k], y1 + 10, dc);
     }
 }

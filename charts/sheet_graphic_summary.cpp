@@ -22,7 +22,6 @@ constexpr int kWaveLeft = 450, kWaveTop = 400, kWaveWidth = 800, kWaveHeight = 2
 constexpr int kSpecLeft = 1300, kSpecTop = 950, kSpecWidth = 325, kSpecHeight = 1200;
 constexpr int kBoxLeft = 1300, kBoxRight = 1950;
 constexpr int kCritLeft = 1300, kCritTop = 2200, kCritWidth = 650, kCritHeight = 600;
-constexpr int kCriterionMarkerSize = 5;
 // KBf-short records carry the KBf(t) peaks of channels 1-3 as channels 4-6.
 constexpr int kKBfShortColumns = 6;
 constexpr int kKBfFirstChannel = 3;
@@ -308,7 +307,7 @@ void GraphsFunctions::ShowSummaryGraphic(wxDC& dc)
     float points[kMaxChannels][3];
     SheetCriterionPoints(points, channels, AppliedFrequencies());
     PreventionCrit(kCritLeft, kCritTop, kCritWidth, kCritHeight, m_Conf_Criteria, points, scales,
-                   kCriterionMarkerSize, dc);
+                   kSheetCriterionMarkerSize, dc);
     if (HasAxisLegend(m_Conf_Criteria)) {
         SheetAxisLegend(*this, texts, dc);
         if (m_Conf_TypeFreq >= FREQ_ZERO_CROSSING && m_Conf_TypeFreq <= FREQ_FFT_ENERGY_75)

@@ -23,7 +23,6 @@ constexpr int kTableLeft = 450, kTableRight = 1200, kTableMiddle = 825;
 // The record summary tables: data rows under the first title bar, the peak
 // table under the second.
 constexpr SheetBoxPlace kSummaryBox = {kTableLeft, 2200, kTableRight, 2800, 2550, kTableMiddle, 1};
-constexpr int kCriterionMarkerSize = 5;
 // The long-term window: kKBfWindowRows overview rows, 1024 block values;
 // velocity in columns 0-2 and KBf(t) in columns 3-5.
 constexpr int kKBfBlockRows = kKBTiRows;
@@ -87,7 +86,7 @@ void DrawCriterionBlock(GraphsFunctions& graphs, Languages& texts, float points[
     if (!DrawsCriterion(m_Conf_Criteria))
         return;
     graphs.PreventionCrit(1300, 2200, 650, 600, m_Conf_Criteria, points, scales,
-                          kCriterionMarkerSize, dc);
+                          kSheetCriterionMarkerSize, dc);
     SheetAxisLegend(graphs, texts, dc);
 }
 

@@ -21,6 +21,8 @@ class wxDC;
 constexpr int kSheetFrameLeft = 300, kSheetFrameTop = 100;
 constexpr int kSheetFrameRight = 2000, kSheetFrameBottom = 2900;
 constexpr int kSheetTextGap = 10;
+// The criterion chart's point marker on every sheet.
+constexpr int kSheetCriterionMarkerSize = 5;
 
 void SheetText(int height, bool bold, bool italic);
 // Keeps the italic state the frame left (the long-term sheets stay italic).

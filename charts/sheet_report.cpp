@@ -19,7 +19,7 @@ constexpr int kHeaderTextHeight = 22, kCellTextHeight = 15;
 constexpr int kPageLineX = 1820, kPageLineY = 265;
 constexpr int kSeparators[] = {425, 575, 775, 1000, 1225, 1300};
 // Centres of the number, file, date, note 1, note 2 and length columns.
-constexpr int kColumnCentres[] = {390, 500, 675, 890, 1110, 1260};
+constexpr int kListCentres[] = {390, 500, 675, 890, 1110, 1260};
 constexpr int kFirstChannelCentre = 1346, kChannelStep = 93, kChannels = 7;
 constexpr int kPeakTitleX = 1624, kPeakTitleY = 315, kChannelTitleY = 337;
 constexpr int kOneLineOffset = 25, kFirstLineOffset = 17, kSecondLineOffset = 33;
@@ -49,7 +49,7 @@ void GraphsFunctions::ShowSummaryReport(wxDC& dc)
         texts.GetString(kIdLength),
     };
     for (int column = 0; column < 6; ++column)
-        CenterText(headings[column], kColumnCentres[column], kHeaderTextY, dc);
+        CenterText(headings[column], kListCentres[column], kHeaderTextY, dc);
     CenterText(texts.GetString(kIdPeakValues), kPeakTitleX, kPeakTitleY, dc);
     for (int channel = 0; channel < kChannels; ++channel)
         CenterText(wxString::Format("Ch %d", channel + 1), kFirstChannelCentre + kChannelStep * channel,
@@ -72,10 +72,10 @@ void GraphsFunctions::ShowSummaryReport(wxDC& dc)
             dc.DrawLine(x, top - kRowHeight, x, top + kRowHeight);
         dc.DrawLine(kLeft, top + kRowHeight, kRight, top + kRowHeight);
 
-        CenterText(wxString::Format("%d", row + 1), kColumnCentres[0], top + kOneLineOffset, dc);
+        CenterText(wxString::Format("%d", row + 1), kListCentres[0], top + kOneLineOffset, dc);
         for (int column = 1; column <= 5; ++column) {
             m_app->GetGridSummaryValues(row, column, text);
-            CenterText(text, kColumnCentres[column], top + kOneLineOffset, dc);
+            CenterText(text, kListCentres[column], top + kOneLineOffset, dc);
         }
         for (int channel = 0; channel < kChannels; ++channel) {
             m_app->GetGridSummaryValues(row, 6 + channel, text);

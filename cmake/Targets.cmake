@@ -49,10 +49,10 @@ function(tremolink_use_pch target kind)
   target_precompile_headers(${target} REUSE_FROM ${maker})
 endfunction()
 
-# Unity build: a test source spends most of its compile time on the headers
-# and the template code every test source shares, so sources are compiled
-# several to a unit.
-option(TREMOLINK_UNITY "Compile test sources several to a unit" ON)
+# Unity build: a source spends most of its compile time on the headers and
+# the template code every source of a folder shares, so a folder's sources
+# are compiled several to a unit. File-local names must differ across a folder.
+option(TREMOLINK_UNITY "Compile each folder's sources several to a unit" ON)
 function(tremolink_unity target)
   if(TREMOLINK_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
@@ -71,6 +71,7 @@ function(tremolink_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   tremolink_warnings(${name})
+  tremolink_unity(${name})
   target_link_libraries(${name} PUBLIC ${ARGN})
   # The rule that these folders include no window header holds by folder.
   if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/(catalogue|recording)(/|$)")

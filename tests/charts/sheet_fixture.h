@@ -27,6 +27,12 @@ namespace sheet_test {
 
 using DrawSheet = std::function<void(GraphsFunctions&, wxDC&)>;
 
+// The summary sheets of every record kind.
+inline const DrawSheet kTextSummary = [](GraphsFunctions& g, wxDC& dc) { g.ShowSummaryText(dc); };
+inline const DrawSheet kGraphicSummary = [](GraphsFunctions& g, wxDC& dc) { g.ShowSummaryGraphic(dc); };
+inline const DrawSheet kKBfSummary = [](GraphsFunctions& g, wxDC& dc) { g.ShowSummaryKBfLong(dc); };
+inline const DrawSheet kMonitorSummary = [](GraphsFunctions& g, wxDC& dc) { g.ShowSummaryMonitor(dc); };
+
 // Serial 77 and three channels of three decimals with peaks 12.345, 6.5
 // and 1.25 at zero-crossing frequencies of 25, 40 and 120 Hz.
 inline void KnownPeaks(sistest::RecordSpec& spec)

@@ -36,11 +36,6 @@ struct At {
     bool prefix = false;   // the drawn text only starts with `text`
 };
 
-const DrawSheet kTextSummary = [](GraphsFunctions& g, wxDC& dc) { g.ShowSummaryText(dc); };
-const DrawSheet kGraphicSummary = [](GraphsFunctions& g, wxDC& dc) { g.ShowSummaryGraphic(dc); };
-const DrawSheet kKBfSummary = [](GraphsFunctions& g, wxDC& dc) { g.ShowSummaryKBfLong(dc); };
-const DrawSheet kMonitorSummary = [](GraphsFunctions& g, wxDC& dc) { g.ShowSummaryMonitor(dc); };
-
 class SheetRowsTest : public SheetTest {
 protected:
     // The known peaks, three notes and vector sum 1 of 13.5 mm/s at 12.5 ms.

@@ -65,8 +65,6 @@ protected:
     void Load(const RecordSpec& spec) { WriteAndLoad(spec, "0000004D.sis", true); }
 };
 
-const DrawSheet kTextSummary = [](GraphsFunctions& g, wxDC& dc) { g.ShowSummaryText(dc); };
-const DrawSheet kGraphicSummary = [](GraphsFunctions& g, wxDC& dc) { g.ShowSummaryGraphic(dc); };
 const DrawSheet kDetail = [](GraphsFunctions& g, wxDC& dc) {
     g.ShowDetailedSheet(m_SISTime, 190, dc);
 };
@@ -74,8 +72,6 @@ const DrawSheet kFrequency = [](GraphsFunctions& g, wxDC& dc) { g.ShowFrequencyS
 const DrawSheet kAcceleration = [](GraphsFunctions& g, wxDC& dc) { g.ShowMathSheet(0, dc); };
 const DrawSheet kDisplacement = [](GraphsFunctions& g, wxDC& dc) { g.ShowMathSheet(1, dc); };
 const DrawSheet kRms = [](GraphsFunctions& g, wxDC& dc) { g.ShowMathSheet(2, dc); };
-const DrawSheet kKBfSummary = [](GraphsFunctions& g, wxDC& dc) { g.ShowSummaryKBfLong(dc); };
-const DrawSheet kMonitorSummary = [](GraphsFunctions& g, wxDC& dc) { g.ShowSummaryMonitor(dc); };
 
 TEST_F(SheetsTest, TextSummaryListsTheRecordOfEveryKind)
 {
