@@ -85,10 +85,12 @@ void GUIFrame::CreateAnalysisPanel()
 
 void GUIFrame::AddAnalysisHeading(wxSizer* column)
 {
-    m_lineAnalysis1 = AddLine(column, m_panelAnalysis);
-    m_labelAnalysisTitle = NewTitle(m_panelAnalysis, wxID_ANY, wxT("----- ANALYSIS PANEL ----"));
-    column->Add(m_labelAnalysisTitle, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    m_lineAnalysis2 = AddLine(column, m_panelAnalysis);
+    m_labelAnalysisTitle =
+        AddHeading(column, m_panelAnalysis, wxT("----- ANALYSIS PANEL ----"),
+                   wxALIGN_CENTER_HORIZONTAL, m_lineAnalysis1, m_lineAnalysis2);
+    // The column measures the title when the panel is laid out, so the
+    // bold face set after adding it still sizes its cell.
+    m_labelAnalysisTitle->SetFont(TitleFont());
 }
 
 void GUIFrame::AddZoomButtons(wxSizer* column)

@@ -257,10 +257,8 @@ void GUIFrame::CreateRegressionPanel()
 
 void GUIFrame::AddRegressionHeading(wxSizer* column)
 {
-    m_lineRegression1 = AddLine(column, m_panelRegression);
-    m_labelRegressionTitle = NewLabel(m_panelRegression, wxID_ANY, wxT("Ley de Amortig-----"));
-    column->Add(m_labelRegressionTitle, 0, wxALIGN_CENTER | wxALL, 5);
-    m_lineRegression2 = AddLine(column, m_panelRegression);
+    m_labelRegressionTitle = AddHeading(column, m_panelRegression, wxT("Ley de Amortig-----"),
+                                        wxALIGN_CENTER, m_lineRegression1, m_lineRegression2);
 }
 
 void GUIFrame::AddAxisBoxes(wxSizer* column)

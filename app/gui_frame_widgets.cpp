@@ -122,4 +122,14 @@ wxStaticLine* AddLine(wxSizer* sizer, wxWindow* parent)
     return line;
 }
 
+wxStaticText* AddHeading(wxSizer* column, wxWindow* parent, const wxString& title, int alignment,
+                         wxStaticLine*& above, wxStaticLine*& below)
+{
+    above = AddLine(column, parent);
+    wxStaticText* label = NewLabel(parent, wxID_ANY, title);
+    column->Add(label, 0, alignment | wxALL, 5);
+    below = AddLine(column, parent);
+    return label;
+}
+
 }  // namespace gui_frame_widgets

@@ -58,5 +58,9 @@ void AddControl(wxSizer* sizer, wxWindow* control);
 void AddControls(wxSizer* sizer, std::initializer_list<wxWindow*> controls);
 // A new line on parent, across the sizer's column with border 5 all round.
 wxStaticLine* AddLine(wxSizer* sizer, wxWindow* parent);
+// A panel's heading: the title between two such lines, each created in
+// the order it stands. alignment places the title in the column.
+wxStaticText* AddHeading(wxSizer* column, wxWindow* parent, const wxString& title, int alignment,
+                         wxStaticLine*& above, wxStaticLine*& below);
 
 }  // namespace gui_frame_widgets

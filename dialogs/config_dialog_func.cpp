@@ -108,6 +108,31 @@ std::tuple<wxStaticText*, wxSpinCtrl*, wxStaticText*> AddNumberRow(wxWindow* pag
     return {label, spin, unit};
 }
 
+// A list setting: its caption and its list, with an empty cell gap wide
+// between them where gap is not 0.
+struct ComboRow {
+    int labelId;
+    const wxChar* caption;
+    int comboId;
+    wxArrayString items;
+    int comboAlignment;
+    int labelAlignment;
+    int gap;
+};
+
+// The caption first, then the list: their creation order is their tab order.
+std::tuple<wxStaticText*, wxComboBox*> AddComboRow(wxWindow* page, wxSizer* grid,
+                                                   const ComboRow& row)
+{
+    wxStaticText* label = Label(page, row.labelId, row.caption);
+    grid->Add(label, 0, row.labelAlignment | wxALL, 5);
+    if (row.gap != 0)
+        AddEmptyCell(grid, wxLEFT | wxRIGHT, row.gap);
+    wxComboBox* combo = Combo(page, row.comboId, row.items);
+    grid->Add(combo, 0, row.comboAlignment | wxALL, 5);
+    return {label, combo};
+}
+
 wxCheckBox* Check(wxWindow* page, int id, const wxString& caption, bool ticked)
 {
     wxCheckBox* box = new wxCheckBox(page, id, caption);
@@ -155,19 +180,16 @@ void ConfigDialogFunc::BuildGeneralPage(wxWindow* page, wxSizer* box)
     LocaleHeading = GroupTop(page, box, 5, 5, ID_LOCALE_HEADING, wxT("LOCALE"), LocaleLine1,
                              LocaleLine2);
     wxFlexGridSizer* locale = NewFlexGrid(0, 3);
-    LanguageLabel = Label(page, ID_LANGUAGE_LABEL, wxT("#LANGUAGE#-------"));
-    locale->Add(LanguageLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    AddEmptyCell(locale, wxLEFT | wxRIGHT, 10);
-    LanguageCombo = Combo(page, ID_LANGUAGE_COMBO);
-    locale->Add(LanguageCombo, 0, wxALL, 5);
-    DateFormatLabel = Label(page, ID_DATE_FORMAT_LABEL, wxT("#DATE FORMAT#-------"));
-    locale->Add(DateFormatLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    AddEmptyCell(locale, wxLEFT | wxRIGHT, 10);
+    std::tie(LanguageLabel, LanguageCombo) =
+        AddComboRow(page, locale, {ID_LANGUAGE_LABEL, wxT("#LANGUAGE#-------"), ID_LANGUAGE_COMBO,
+                                   {}, 0, wxALIGN_CENTER_VERTICAL, 10});
     wxArrayString dateFormats;
     for (const char* format : {"dd-mm-yy", "yy-mm-dd", "mm-dd-yy"})
         dateFormats.Add(format);
-    DateFormatCombo = Combo(page, ID_DATE_FORMAT_COMBO, dateFormats);
-    locale->Add(DateFormatCombo, 0, wxALL, 5);
+    std::tie(DateFormatLabel, DateFormatCombo) =
+        AddComboRow(page, locale, {ID_DATE_FORMAT_LABEL, wxT("#DATE FORMAT#-------"),
+                                   ID_DATE_FORMAT_COMBO, dateFormats, 0, wxALIGN_CENTER_VERTICAL,
+                                   10});
     box->Add(locale, 1, wxALIGN_CENTER_HORIZONTAL, 0);
 
     CompanyHeading = GroupTop(page, box, 5, 5, ID_COMPANY_HEADING, wxT("YOUR COMPANY"),
@@ -317,10 +339,10 @@ void ConfigDialogFunc::BuildCriteriaPage(wxWindow* page, wxSizer* box)
     wxFlexGridSizer* criteria = NewFlexGrid(0, 2);
     AddEmptyCell(criteria, wxTOP | wxBOTTOM, 10);
     AddEmptyCell(criteria);
-    CriteriaLabel = Label(page, ID_CRITERIA_LABEL, wxT("#PREVENTION CRITERIA TO USE#"));
-    criteria->Add(CriteriaLabel, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    CriteriaCombo = Combo(page, ID_CRITERIA_COMBO);
-    criteria->Add(CriteriaCombo, 0, wxALL, 5);
+    std::tie(CriteriaLabel, CriteriaCombo) =
+        AddComboRow(page, criteria,
+                    {ID_CRITERIA_LABEL, wxT("#PREVENTION CRITERIA TO USE#"), ID_CRITERIA_COMBO, {},
+                     0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL, 0});
     AddEmptyCell(criteria);
     VectorSumCheck = Check(page, ID_VECTOR_SUM_CHECK, wxT("#VIEW VECTOR SUM#"), true);
     criteria->Add(VectorSumCheck, 0, wxALL, 5);
@@ -331,21 +353,20 @@ void ConfigDialogFunc::BuildCriteriaPage(wxWindow* page, wxSizer* box)
     wxFlexGridSizer* frequency = NewFlexGrid(0, 2);
     AddEmptyCell(frequency, wxTOP | wxBOTTOM, 10);
     AddEmptyCell(frequency, wxTOP | wxBOTTOM, 5);
-    FrequencyTypeLabel = Label(page, ID_FREQUENCY_TYPE_LABEL, wxT("#FREQUENCY TO USE#"));
-    frequency->Add(FrequencyTypeLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    FrequencyTypeCombo = Combo(page, ID_FREQUENCY_TYPE_COMBO);
-    frequency->Add(FrequencyTypeCombo, 0, wxALL, 5);
-    FftRangeLabel = Label(page, ID_FFT_RANGE_LABEL, wxT("#FFT RANGE#"));
-    frequency->Add(FftRangeLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    std::tie(FrequencyTypeLabel, FrequencyTypeCombo) =
+        AddComboRow(page, frequency, {ID_FREQUENCY_TYPE_LABEL, wxT("#FREQUENCY TO USE#"),
+                                      ID_FREQUENCY_TYPE_COMBO, {}, 0, wxALIGN_CENTER_VERTICAL, 0});
     wxArrayString ranges;
     ranges.Add(wxT("0-256 Hz"));
     ranges.Add(wxT("0-512 Hz"));
-    FftRangeCombo = Combo(page, ID_FFT_RANGE_COMBO, ranges);
-    frequency->Add(FftRangeCombo, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    FftAxisLabel = Label(page, ID_FFT_AXIS_LABEL, wxT("#FFT/LINLOG#"));
-    frequency->Add(FftAxisLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    FftAxisCombo = Combo(page, ID_FFT_AXIS_COMBO);
-    frequency->Add(FftAxisCombo, 0, wxALL, 5);
+    std::tie(FftRangeLabel, FftRangeCombo) =
+        AddComboRow(page, frequency,
+                    {ID_FFT_RANGE_LABEL, wxT("#FFT RANGE#"), ID_FFT_RANGE_COMBO, ranges,
+                     wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL, wxALIGN_CENTER_VERTICAL,
+                     0});
+    std::tie(FftAxisLabel, FftAxisCombo) =
+        AddComboRow(page, frequency, {ID_FFT_AXIS_LABEL, wxT("#FFT/LINLOG#"), ID_FFT_AXIS_COMBO,
+                                      {}, 0, wxALIGN_CENTER_VERTICAL, 0});
     box->Add(frequency, 1, wxALIGN_CENTER_HORIZONTAL, 0);
 
     TransformHeading = GroupTop(page, box, 10, 5, ID_TRANSFORM_HEADING,
