@@ -3,6 +3,7 @@
 #include "app/gui_frame.h"
 #include "app/gui_frame_widgets.h"
 
+#include "dialogs/flex_grid.h"
 #include "resources/analysis_pictures.h"
 
 #include <wx/bmpbuttn.h>

@@ -3,6 +3,7 @@
 #include "app/gui_frame_widgets.h"
 #include "dialogs/least_size.h"
 
+#include "dialogs/flex_grid.h"
 #include "resources/browser_pictures.h"
 
 #include <wx/bmpbuttn.h>

@@ -96,14 +96,6 @@ wxTextCtrl* NewTextField(wxWindow* parent, int id, const wxString& value, int wi
                           wxDefaultValidator, wxT("text"));
 }
 
-wxFlexGridSizer* NewFlexGrid(int rows, int columns)
-{
-    wxFlexGridSizer* sizer = new wxFlexGridSizer(rows, columns, 0, 0);
-    sizer->SetFlexibleDirection(wxBOTH);
-    sizer->SetNonFlexibleGrowMode(wxFLEX_GROWMODE_SPECIFIED);
-    return sizer;
-}
-
 void AddControl(wxSizer* sizer, wxWindow* control)
 {
     sizer->Add(control, 0, wxALL, 5);

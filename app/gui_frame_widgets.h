@@ -9,7 +9,6 @@
 class wxBitmapButton;
 class wxButton;
 class wxCheckBox;
-class wxFlexGridSizer;
 class wxFont;
 class wxPanel;
 class wxSizer;
@@ -50,9 +49,6 @@ wxStaticText* NewLabel(wxWindow* parent, int id, const wxString& caption);
 wxStaticLine* NewLine(wxWindow* parent);
 wxTextCtrl* NewTextField(wxWindow* parent, int id, const wxString& value, int width);
 
-// No gaps, flexible both ways; rows 0 lets the items and the column count
-// decide the rows.
-wxFlexGridSizer* NewFlexGrid(int rows, int columns);
 // Buttons and check boxes: proportion 0, border 5 all round.
 void AddControl(wxSizer* sizer, wxWindow* control);
 void AddControls(wxSizer* sizer, std::initializer_list<wxWindow*> controls);

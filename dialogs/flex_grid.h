@@ -1,6 +1,6 @@
-// The grid sizer the dialogs lay their controls out with: each row and
-// column as large as its largest cell, extra room only where a row or column
-// is made growable.
+// The grid sizer the dialogs and the main window's panels lay their controls
+// out with: each row and column as large as its largest cell, extra room only
+// where a row or column is made growable.
 #pragma once
 
 class wxFlexGridSizer;
