@@ -65,6 +65,18 @@ private:
     Octets m_saved;
 };
 
+// The next box is the one that offers the address to copy: its text is
+// kept in offered and it is closed with OK.
+void ExpectAddressOffered(DialogScript& script, wxString& offered)
+{
+    script.Then([&offered](wxDialog& fallback) {
+        auto* entry = dynamic_cast<wxTextEntryDialog*>(&fallback);
+        ASSERT_NE(entry, nullptr);
+        offered = entry->GetValue();
+        Press(fallback, wxID_OK);
+    });
+}
+
 }  // namespace
 
 TEST(ConnexionDialog, FieldsShowTheStoredOctetsInPlainDecimal)
@@ -194,12 +206,7 @@ TEST(ConnexionDialog, WithoutABrowserTheAddressIsOfferedToCopy)
         Press(dialog, wxID_OK);
         EXPECT_FALSE(dialog.IsModal());
     });
-    script.Then([&](wxDialog& fallback) {
-        auto* entry = dynamic_cast<wxTextEntryDialog*>(&fallback);
-        ASSERT_NE(entry, nullptr);
-        offered = entry->GetValue();
-        Press(fallback, wxID_OK);
-    });
+    ExpectAddressOffered(script, offered);
     Choose(1009);
     EXPECT_EQ(script.ActionsRun(), 2);
     EXPECT_EQ(offered, "ftp://10.0.0.1");
@@ -244,12 +251,7 @@ TEST(ConnexionDialog, WithoutABrowserOnlyTheProgramsOwnBoxShows)
     DialogScript script;
     wxString offered;
     script.Then([&](wxDialog& dialog) { Press(dialog, wxID_OK); });
-    script.Then([&](wxDialog& fallback) {
-        auto* entry = dynamic_cast<wxTextEntryDialog*>(&fallback);
-        ASSERT_NE(entry, nullptr);
-        offered = entry->GetValue();
-        Press(fallback, wxID_OK);
-    });
+    ExpectAddressOffered(script, offered);
     Choose(1009);
     // Whatever the toolkit logged comes up now.
     wxLog::FlushActive();
