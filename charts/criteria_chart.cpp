@@ -6,6 +6,8 @@
 
 #include "charts/criteria_limits.h"
 #include "charts/criteria_lists.h"
+#include "charts/kit_scales.h"
+#include "charts/sheet_parts.h"
 #include "recording/sample_span.h"
 #include "recording/state/globals.h"
 
@@ -140,7 +142,17 @@ void DrawDinChart(GraphsFunctions& kit, const CriterionLimits& chart, int x0, in
         dc.DrawLine(x0, y, x0 + w, y);
     }
 
-    const int textHeight = m_TxtHeight;
+    // The labels take the log charts' label height whatever the caller left,
+    // less where the widest would reach its neighbour.
+    const int spacing = w / kDinFrequencySteps;
+    int textHeight = AxisLabelHeight(w);
+    for (int i = 0; i <= kDinFrequencySteps; ++i) {
+        m_TxtHeight = textHeight;
+        const int value = i * kDinChartTopHz / kDinFrequencySteps;
+        textHeight = kit.FittingTextHeight(wxString::Format("%d Hz", value),
+                                           spacing - kSheetTextGap, dc);
+    }
+    m_TxtHeight = textHeight;
     kit.PrintScaleHor(x0, y0 + h + kDinLabelGap, w, 0, kDinChartTopHz, kDinFrequencySteps,
                       " Hz", dc);
     kit.PrintScaleVert(x0 - kDinLabelMargin - textHeight, y0 + h - textHeight / 2, -h, 0,

@@ -18,9 +18,6 @@ namespace {
 constexpr int kCriteriaViewChartX = 300, kCriteriaViewChartY = 100;
 constexpr int kCriteriaViewChartW = 1500, kCriteriaViewChartH = 1100;
 constexpr int kCriterionPointSize = 9;
-// The linear DIN chart labels its axes in the text height it is given: as
-// high as the logarithmic charts' labels of the same width.
-constexpr int kAxisLabelHeight = kCriteriaViewChartW / 40;
 
 constexpr int kCriteriaViewLegendMarkerSize = 8;
 constexpr int kLegendMarkerY = 1340;   // the marker falls on the box's bottom, 1342
@@ -112,7 +109,8 @@ void GraphsFunctions::ShowPreventionCriteria(wxDC& dc)
     const bool longRecord = m_SISIsKBfLong || m_SISIsMonitor;
     const int configuredType = m_Conf_TypeFreq;
     m_Conf_TypeFreq = longRecord ? FREQ_ZERO_CROSSING : FrequencyTypeOrLast(configuredType);
-    SetTextStyle(kAxisLabelHeight, false, false);
+    // Regular and upright, whatever the drawing before left.
+    SetTextStyle(kLegendTextHeight, false, false);
 
     dc.SetBrush(wxBrush(m_Conf_Colors[COLOUR_BACKGROUND], wxBRUSHSTYLE_SOLID));
     dc.SetPen(*wxTRANSPARENT_PEN);
