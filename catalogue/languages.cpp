@@ -65,7 +65,8 @@ wxString Languages::GetString(int id)
     if (id >= kIdFirstLanguageName && id < kIdFirstLanguageName + LANG_COUNT)
         return wxString::FromUTF8(kLanguageNames[id - kIdFirstLanguageName]);
     if (id == kIdCompanyName)
-        return m_LastSerialNum > 4999 ? "Pyrandel Werke GmbH" : "Kestrelvox, S.L.U.";
+        return EditionOfSerial(m_LastSerialNum) == EDITION_PYRANDEL ? "Pyrandel Werke GmbH"
+                                                                    : "Kestrelvox, S.L.U.";
     if (id == kIdProduct)
         RebuildProductDescription();
     // Ids can come from record bytes or stored settings: never index outside.

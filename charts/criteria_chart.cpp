@@ -6,6 +6,8 @@
 
 #include "charts/criteria_limits.h"
 #include "charts/criteria_lists.h"
+#include "charts/kit_scales.h"
+#include "charts/sheet_parts.h"
 #include "recording/sample_span.h"
 #include "recording/state/globals.h"
 
@@ -25,8 +27,6 @@ constexpr int kTitleDivisor = 25;
 // DIN 4150 grid: every 10 Hz and every 10 mm/s.
 constexpr int kDinFrequencySteps = 12;
 constexpr int kDinVelocitySteps = 6;
-constexpr int kDinFrequencyMax = 120;
-constexpr int kDinVelocityMax = 60;
 constexpr int kDinLabelGap = 15;
 constexpr int kDinLabelMargin = 5;
 
@@ -142,19 +142,29 @@ void DrawDinChart(GraphsFunctions& kit, const CriterionLimits& chart, int x0, in
         dc.DrawLine(x0, y, x0 + w, y);
     }
 
-    const int textHeight = m_TxtHeight;
-    kit.PrintScaleHor(x0, y0 + h + kDinLabelGap, w, 0, kDinFrequencyMax, kDinFrequencySteps,
+    // The labels take the log charts' label height whatever the caller left,
+    // less where the widest would reach its neighbour.
+    const int spacing = w / kDinFrequencySteps;
+    int textHeight = AxisLabelHeight(w);
+    for (int i = 0; i <= kDinFrequencySteps; ++i) {
+        m_TxtHeight = textHeight;
+        const int value = i * kDinChartTopHz / kDinFrequencySteps;
+        textHeight = kit.FittingTextHeight(wxString::Format("%d Hz", value),
+                                           spacing - kSheetTextGap, dc);
+    }
+    m_TxtHeight = textHeight;
+    kit.PrintScaleHor(x0, y0 + h + kDinLabelGap, w, 0, kDinChartTopHz, kDinFrequencySteps,
                       " Hz", dc);
     kit.PrintScaleVert(x0 - kDinLabelMargin - textHeight, y0 + h - textHeight / 2, -h, 0,
-                       kDinVelocityMax, kDinVelocitySteps, wxEmptyString, dc);
+                       kDinChartTopVelocity, kDinVelocitySteps, wxEmptyString, dc);
 
     dc.SetPen(wxPen(m_Conf_Colors[COLOUR_LINE1], kLimitPenWidth, wxPENSTYLE_SOLID));
     for (int i = 0; i < chart.segmentCount; ++i) {
         const LimitSegment& line = chart.segments[i];
         const int f1 = static_cast<int>(line.f1), v1 = static_cast<int>(line.v1);
         const int f2 = static_cast<int>(line.f2), v2 = static_cast<int>(line.v2);
-        dc.DrawLine(x0 + (f1 * w) / kDinFrequencyMax, (y0 + h) - (v1 * h) / kDinVelocityMax,
-                    x0 + (f2 * w) / kDinFrequencyMax, (y0 + h) - (v2 * h) / kDinVelocityMax);
+        dc.DrawLine(x0 + (f1 * w) / kDinChartTopHz, (y0 + h) - (v1 * h) / kDinChartTopVelocity,
+                    x0 + (f2 * w) / kDinChartTopHz, (y0 + h) - (v2 * h) / kDinChartTopVelocity);
     }
     DrawPoints(kit, x0, y0, w, h, chart, table, s, dc);
     DrawTitle(kit, chart.title, x0, y0, w, h, dc);

@@ -13,6 +13,14 @@ const char* const kSniBuildingClasses[kSniBuildingClassCount] = {
     "Class 5: Industrial buildings",
 };
 
+const CalculatorCriterion kCalculatorCriteria[kCalculatorCriterionCount] = {
+    {CRIT_UNE_22381, "UNE 22-381/93", 2, 200},
+    {CRIT_DIN_4150, "DIN 4150", 1, 120},
+    {CRIT_USBM, "USBM RI8507", 1, 100},
+    {CRIT_NBR_9653, "NBR 9653", 4, 200},
+    {CRIT_SNI_7571, "SNI 7571", 1, 100},
+};
+
 namespace {
 
 constexpr int kAbove = INT_MAX;   // the last band of a curve
@@ -34,9 +42,6 @@ constexpr LimitSegment DinSegment(const DinLine& line, float f1, float f2)
 {
     return {f1, DinLimitAt(line, f1), f2, DinLimitAt(line, f2), kLine};
 }
-
-// The DIN chart's frequency axis ends here; the lines run on to it.
-constexpr float kDinChartTopHz = 120;
 
 // The lines the charts draw and the limits the calculator gives. Each chart
 // line runs straight between round corner values, which keeps it easy to read
@@ -73,7 +78,7 @@ const CriterionLimits kCriterionLimits[] = {
          {2, 9, 15, 9, kLine}, {15, 9, 75, 45, kLine}, {75, 45, 200, 45, kLine},
          {2, 20, 15, 20, kLine}, {15, 20, 75, 100, kLine}, {75, 100, 200, 100, kLine},
      }},
-    {CRIT_DIN_4150, "DIN 4150", 0, kDinChartTopHz, 0, 60, true, false,
+    {CRIT_DIN_4150, "DIN 4150", 0, kDinChartTopHz, 0, kDinChartTopVelocity, true, false,
      kDinLineCount, kDinLineCount,
      {DinCurve(kDinLines[0]), DinCurve(kDinLines[1]), DinCurve(kDinLines[2])},
      12,
@@ -157,6 +162,14 @@ const CriterionLimits* FindCriterionLimits(int criterion)
     for (const CriterionLimits& limits : kCriterionLimits)
         if (limits.criterion == criterion)
             return &limits;
+    return nullptr;
+}
+
+const CalculatorCriterion* FindCalculatorCriterion(int criterion)
+{
+    for (const CalculatorCriterion& entry : kCalculatorCriteria)
+        if (entry.criterion == criterion)
+            return &entry;
     return nullptr;
 }
 

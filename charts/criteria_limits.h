@@ -25,6 +25,10 @@ struct LimitSegment {
 };
 
 constexpr int kLimitPenBlack = -1;
+
+// DIN 4150's chart is linear: 0 Hz to this across, 0 mm/s to this up.
+constexpr int kDinChartTopHz = 120;
+constexpr int kDinChartTopVelocity = 60;
 constexpr int kMostLimitCurves = 5;
 constexpr int kMostLimitSegments = 25;
 
@@ -64,3 +68,17 @@ bool CriterionLimitAt(int criterion, int structureClass, int frequency, LimitVel
 // dialog name them, the same in every language.
 constexpr int kSniBuildingClassCount = 5;
 extern const char* const kSniBuildingClasses[kSniBuildingClassCount];
+
+// The criteria the calculator gives a limit for, with the standard's name
+// as its dialog shows it and the frequencies (Hz) it takes.
+struct CalculatorCriterion {
+    int criterion;      // CriterionIndex
+    const char* name;   // the same in every language
+    int lowestHz;
+    int highestHz;
+};
+constexpr int kCalculatorCriterionCount = 5;
+extern const CalculatorCriterion kCalculatorCriteria[kCalculatorCriterionCount];
+
+// The calculator's entry of a criterion, nullptr for one it does not know.
+const CalculatorCriterion* FindCalculatorCriterion(int criterion);

@@ -14,6 +14,7 @@ constexpr int kFrameTitleBottom = 250;
 constexpr int kFrameLogoCellRight = 600, kFrameCompanyCellLeft = 1500;
 constexpr int kFrameLogoCentreX = 450, kFrameTitleCentreY = 175;
 constexpr int kFrameCompanyPictureLeft = 1840;
+constexpr int kFrameCompanyCentreX = 1675, kFrameTitleCentreX = 1050;
 
 // Copies a picture at its own size, one pixel per logical unit, with its
 // mask. Drawn directly rather than blitted from a memory context: the
@@ -54,14 +55,19 @@ void GraphsFunctions::DrawTremolinkFrame(wxString title1, wxString title2, wxDC&
         CopyFramePicture(m_Conf_CompanyBmp, kFrameCompanyPictureLeft,
                     kFrameTitleCentreY - m_Conf_CompanyBmp.GetHeight() / 2, dc);
 
-    m_TxtBold = true;
-    m_TxtHeight = 30;
+    // Upright whatever the drawing before left, so that every drawing of a
+    // sheet shows the same company lines; long lines shrink to their cell.
+    SetTextStyle(30, true, false);
     dc.SetPen(wxPen(*wxBLACK, 5, wxPENSTYLE_SOLID));
-    CenterText(m_Conf_Company1, 1675, 150, dc);
-    CenterText(m_Conf_Company2, 1675, 200, dc);
+    const int companyLeft = kFrameCompanyCellLeft + kSheetTextGap;
+    const int companyRight = kFrameCompanyPictureLeft - kSheetTextGap;
+    CenterTextWithin(m_Conf_Company1, kFrameCompanyCentreX, 150, companyLeft, companyRight, dc);
+    CenterTextWithin(m_Conf_Company2, kFrameCompanyCentreX, 200, companyLeft, companyRight, dc);
 
     m_TxtHeight = 50;
     m_TxtItalic = true;
-    CenterText(title1, 1050, 145, dc);
-    CenterText(title2, 1050, 205, dc);
+    const int titleLeft = kFrameLogoCellRight + kSheetTextGap;
+    const int titleRight = kFrameCompanyCellLeft - kSheetTextGap;
+    CenterTextWithin(title1, kFrameTitleCentreX, 145, titleLeft, titleRight, dc);
+    CenterTextWithin(title2, kFrameTitleCentreX, 205, titleLeft, titleRight, dc);
 }

@@ -1,6 +1,7 @@
 // Chart backgrounds: linear grids, logarithmic axes, axis labels and the
 // per-channel legend.
 #include "charts/graphs_functions.h"
+#include "charts/kit_scales.h"
 
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
@@ -15,6 +16,8 @@
 
 namespace {
 
+constexpr int kAxisLabelWidthDivisor = 40;
+constexpr int kAxisLabelLeastHeight = 15;
 constexpr float kLogSmallestStep = 0.0001f;
 // A log axis walks nine values a decade; this bounds a walk that float
 // rounding kept from ever reaching its next decade.
@@ -61,6 +64,11 @@ wxString LogAxisLabel(float value)
 }
 
 }  // namespace
+
+int AxisLabelHeight(int chartWidth)
+{
+    return std::max(chartWidth / kAxisLabelWidthDivisor, kAxisLabelLeastHeight);
+}
 
 void GraphsFunctions::PrintBackScale(int x, int y, int width, int height, int divisionsAcross,
                                      int divisionsDown, bool bands, bool labels, wxDC& dc)
@@ -125,9 +133,7 @@ void GraphsFunctions::PrintLogBackScale(int x, int y, int width, int height, flo
                                         wxString unit, wxDC& dc)
 {
     dc.SetPen(ScalePen("grey", 1));
-    m_TxtHeight = width / 40;
-    if (m_TxtHeight <= 14)
-        m_TxtHeight = 15;
+    m_TxtHeight = AxisLabelHeight(width);
 
     // Ranges may come from user input: a range without a logarithm would
     // only place lines at undefined positions.

@@ -17,8 +17,9 @@
 
 namespace {
 
-constexpr int kChartX = 500, kChartY = 400, kChartW = 1400, kChartH = 1300;
-constexpr int kChartBottom = kChartY + kChartH;
+constexpr int kCalculatorChartX = 500, kCalculatorChartY = 400;
+constexpr int kCalculatorChartW = 1400, kCalculatorChartH = 1300;
+constexpr int kCalculatorChartBottom = kCalculatorChartY + kCalculatorChartH;
 constexpr int kMarkPenWidth = 8;
 constexpr int kLineLabelHeight = 30;
 constexpr int kSheetTextHeight = 20;
@@ -36,13 +37,6 @@ struct LineLabel {
 const LineLabel kUneLabels[] = {{1650, 520}, {1650, 720}, {1650, 920}};
 const LineLabel kDinLabels[] = {{1680, 570}, {1680, 1220}, {1680, 1430}};
 
-// The calculator knows these criteria only.
-bool IsCalculatorCriterion(int criterion)
-{
-    return criterion == CRIT_UNE_22381 || criterion == CRIT_DIN_4150 || criterion == CRIT_USBM ||
-           criterion == CRIT_NBR_9653 || criterion == CRIT_SNI_7571;
-}
-
 struct Result {
     wxString structure;
     wxString velocity;
@@ -53,20 +47,24 @@ struct Result {
 void MarkOnLogChart(GraphsFunctions& kit, const CriterionLimits& chart, int f, float v, wxDC& dc)
 {
     const float frequency = static_cast<float>(f);
-    kit.DrawLogLine(kChartX, kChartY, kChartW, kChartH, chart.fMin, chart.fMax, chart.vMin,
-                    chart.vMax, frequency, chart.vMin, frequency, v, dc);
-    kit.DrawLogLine(kChartX, kChartY, kChartW, kChartH, chart.fMin, chart.fMax, chart.vMin,
-                    chart.vMax, chart.fMin, v, frequency, v, dc);
+    kit.DrawLogLine(kCalculatorChartX, kCalculatorChartY, kCalculatorChartW, kCalculatorChartH,
+                    chart.fMin, chart.fMax, chart.vMin, chart.vMax, frequency, chart.vMin,
+                    frequency, v, dc);
+    kit.DrawLogLine(kCalculatorChartX, kCalculatorChartY, kCalculatorChartW, kCalculatorChartH,
+                    chart.fMin, chart.fMax, chart.vMin, chart.vMax, chart.fMin, v, frequency, v,
+                    dc);
 }
 
-// DIN 4150 has linear axes, 0-120 Hz and 0-60 mm/s.
+// DIN 4150 has linear axes.
 void MarkOnDinChart(int f, float v, wxDC& dc)
 {
-    const int x = static_cast<int>(kChartX + static_cast<std::int64_t>(f) * kChartW / 120);
-    const double y = kChartBottom - static_cast<double>(v) * kChartH / 60.0;
+    const int x = static_cast<int>(kCalculatorChartX + static_cast<std::int64_t>(f) *
+                                                           kCalculatorChartW / kDinChartTopHz);
+    const double y = kCalculatorChartBottom -
+                     static_cast<double>(v) * kCalculatorChartH / kDinChartTopVelocity;
     const int yMark = static_cast<int>(y);
-    dc.DrawLine(x, kChartBottom, x, yMark);
-    dc.DrawLine(kChartX, yMark, x, yMark);
+    dc.DrawLine(x, kCalculatorChartBottom, x, yMark);
+    dc.DrawLine(kCalculatorChartX, yMark, x, yMark);
 }
 
 void LabelLines(GraphsFunctions& kit, const LineLabel* labels, const char* const* types,
@@ -76,7 +74,7 @@ void LabelLines(GraphsFunctions& kit, const LineLabel* labels, const char* const
     // Long translations shrink rather than run over the chart's frame.
     for (int i = 0; i < 3; ++i)
         kit.PutTextWithin(texts.GetString(kIdStructureType) + types[i], labels[i].x, labels[i].y,
-                          kChartX + kChartW - kSheetTextGap, dc);
+                          kCalculatorChartX + kCalculatorChartW - kSheetTextGap, dc);
 }
 
 }  // namespace
@@ -95,12 +93,13 @@ void GraphsFunctions::PrintPreventionCriteria(wxDC& dc)
     // frame and an empty chart.
     LimitVelocity limit;
     const bool known =
-        IsCalculatorCriterion(criterion) && CriterionLimitAt(criterion, structureClass, f, limit);
+        FindCalculatorCriterion(criterion) != nullptr &&
+        CriterionLimitAt(criterion, structureClass, f, limit);
 
     float table[kMaxChannels][3] = {};
     int scales[kMaxChannels] = {};
-    PreventionCrit(kChartX, kChartY, kChartW, kChartH, known ? criterion : CRIT_NONE, table,
-                   scales, 0, dc);
+    PreventionCrit(kCalculatorChartX, kCalculatorChartY, kCalculatorChartW, kCalculatorChartH,
+                   known ? criterion : CRIT_NONE, table, scales, 0, dc);
     if (!known)
         return;
 
@@ -136,9 +135,9 @@ void GraphsFunctions::PrintPreventionCriteria(wxDC& dc)
         result.velocity = maximum + DecimalText(limit.first, 2) + " mm/s";
         break;
     case CRIT_SNI_7571:
-        DrawCritPoint(kChartX, kChartY, kChartW, kChartH, chart.fMin, chart.fMax, chart.vMin,
-                      chart.vMax, static_cast<float>(f), limit.first, AXIS_TRANSVERSE,
-                      kSniPointSize, false, dc);
+        DrawCritPoint(kCalculatorChartX, kCalculatorChartY, kCalculatorChartW, kCalculatorChartH,
+                      chart.fMin, chart.fMax, chart.vMin, chart.vMax, static_cast<float>(f),
+                      limit.first, AXIS_TRANSVERSE, kSniPointSize, false, dc);
         result.structure = kSniBuildingClasses[structureClass - 1];
         result.velocity = maximum + DecimalText(limit.first, 1) + " mm/s";
         break;

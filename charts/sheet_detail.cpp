@@ -20,10 +20,21 @@
 namespace {
 
 constexpr int kWaveLeft = 500, kWaveTop = 400, kWaveWidth = 1400, kWaveHeight = 2400;
+constexpr int kDetailPageTextX = 1800;
 constexpr int kKBfFirstChannel = 3;
 constexpr int kKBfShortChannels = 6;
 
 enum MathSheetKind { kAcceleration = 0, kDisplacement = 1, kRms = 2 };
+
+// The derived sheets' legend: the recorded velocity, then the derived signal.
+struct MathLegendEntry {
+    int line;   // where its line starts
+    int text;
+    ColourIndex colour;
+};
+constexpr MathLegendEntry kMathLegend[2] = {{1100, 1210, COLOUR_LINE1}, {1400, 1510, COLOUR_LINE2}};
+constexpr int kMathLegendLineLength = 100;
+constexpr int kMathLegendTextY = 285, kMathLegendLineY = 300;
 
 // Which second of its record the page being printed shows: the detail
 // pages of the same record directly before it. A page that loads a record
@@ -54,20 +65,22 @@ int BandCentre(int channel, int channels)
 }
 
 // One page of the waveform column: `second` counts from 0; a span of the
-// whole record shows every sample.
+// whole record shows every sample. The file line shrinks to end before
+// fileLineRight.
 void DrawDetailPage(GraphsFunctions& graphs, int second, int spanMs, int pages, int titleId,
-                    wxDC& dc)
+                    int fileLineRight, wxDC& dc)
 {
     Languages texts;
     Functions functions;
     SheetFrame(graphs, texts, texts.GetString(titleId), dc);
 
     SheetText(30, true, true);
-    graphs.PutText(texts.GetString(kIdPage) + wxString::Format("%d/%d", second + 1, pages), 1800,
-                   280, dc);
-    graphs.PutText(texts.GetString(kIdFile) + ": " + m_FileName + "        " +
-                       texts.GetString(kIdRecordTime) + wxString::Format(" %d", m_SISTime) + " s",
-                   500, 280, dc);
+    graphs.PutText(texts.GetString(kIdPage) + wxString::Format("%d/%d", second + 1, pages),
+                   kDetailPageTextX, 280, dc);
+    graphs.PutTextWithin(texts.GetString(kIdFile) + ": " + m_FileName + "        " +
+                             texts.GetString(kIdRecordTime) +
+                             wxString::Format(" %d", m_SISTime) + " s",
+                         500, 280, fileLineRight, dc);
 
     const int channels = SheetChannelCount();
     if (channels == 0)
@@ -122,9 +135,10 @@ void GraphsFunctions::ShowDetailedSheet(int pages, int titleId, wxDC& dc)
     if (pages == m_SISTime) {
         // On screen, outside a print job, the first second is shown.
         const int second = m_CrtlPrinter ? PrintedDetailSecond() : 0;
-        DrawDetailPage(*this, second, 1000, pages, titleId, dc);
+        DrawDetailPage(*this, second, 1000, pages, titleId, kDetailPageTextX - kSheetTextGap, dc);
     } else {
-        DrawDetailPage(*this, 0, RowOf(std::int64_t{m_SISTime} * 1000), pages, titleId, dc);
+        DrawDetailPage(*this, 0, RowOf(std::int64_t{m_SISTime} * 1000), pages, titleId,
+                       kDetailPageTextX - kSheetTextGap, dc);
     }
 }
 
@@ -134,8 +148,9 @@ void GraphsFunctions::ShowMathSheet(int kind, wxDC& dc)
         return;
     // The derived signal is computed for the page only: the screen's stays.
     SheetStateGuard keep;
+    // The record line ends before the legend.
     DrawDetailPage(*this, 0, RowOf(std::int64_t{m_SISTime} * 1000), 1, kIdAcceleration + kind,
-                   dc);
+                   kMathLegend[0].line - kSheetTextGap, dc);
 
     const int channels = SheetChannelCount();
     Languages texts;
@@ -177,12 +192,18 @@ void GraphsFunctions::ShowMathSheet(int kind, wxDC& dc)
         }
     }
 
+    // Each legend text shrinks to end before the next entry's line, the last
+    // before the page number.
     SheetText(30, true);
-    PutText(texts.GetString(kIdVelocity), 1210, 285, dc);
-    dc.SetPen(SheetPen(COLOUR_LINE1, 1));
-    dc.DrawLine(1100, 300, 1200, 300);
-    PutText(kind == kRms ? wxString("RMS") : texts.GetString(kIdAcceleration + kind), 1510, 285,
-            dc);
-    dc.SetPen(SheetPen(COLOUR_LINE2, 1));
-    dc.DrawLine(1400, 300, 1500, 300);
+    const wxString names[2] = {
+        texts.GetString(kIdVelocity),
+        kind == kRms ? wxString("RMS") : texts.GetString(kIdAcceleration + kind)};
+    for (int entry = 0; entry < 2; ++entry) {
+        const MathLegendEntry& place = kMathLegend[entry];
+        const int right = entry == 0 ? kMathLegend[1].line : kDetailPageTextX;
+        PutTextWithin(names[entry], place.text, kMathLegendTextY, right - kSheetTextGap, dc);
+        dc.SetPen(SheetPen(place.colour, 1));
+        dc.DrawLine(place.line, kMathLegendLineY, place.line + kMathLegendLineLength,
+                    kMathLegendLineY);
+    }
 }

@@ -15,7 +15,12 @@ namespace {
 constexpr int kPlotTop = 500, kPlotWidth = 700, kPlotHeight = 1600;
 constexpr int kSpectrumLeft = 400, kEnergyLeft = 1200;
 constexpr int kPeaksLeft = 400, kPeaksRight = 1900;
-constexpr int kPeakCentres[5] = {820, 1060, 1300, 1540, 1780};
+constexpr int kFrequencyColumns = 5;
+// The channel column and the five frequency columns of the table.
+constexpr int kFrequencyTableLines[kFrequencyColumns + 2] = {kPeaksLeft, 700,  940, 1180,
+                                                             1420,       1660, kPeaksRight};
+constexpr int kFrequencyColumnCentres[kFrequencyColumns] = {820, 1060, 1300, 1540, 1780};
+constexpr int kFrequencyTitleBarRight[2] = {1100, 1900};
 
 // Grid and frequency labels of one chart, on the axis the curves use.
 void DrawFrequencyChart(GraphsFunctions& graphs, int left, int bands, int extentHz, wxDC& dc)
@@ -49,14 +54,14 @@ void GraphsFunctions::ShowFrequencySheet(wxDC& dc)
 
     dc.SetPen(SheetBlackPen(5));
     dc.SetBrush(wxBrush(m_Conf_Colors[COLOUR_FRAMES], wxBRUSHSTYLE_SOLID));
-    Rectangle(400, 400, 1100, 500, dc);
-    Rectangle(1200, 400, 1900, 500, dc);
+    Rectangle(kSpectrumLeft, 400, kFrequencyTitleBarRight[0], 500, dc);
+    Rectangle(kEnergyLeft, 400, kFrequencyTitleBarRight[1], 500, dc);
     Rectangle(400, 2200, 1900, 2300, dc);
     dc.SetBrush(SheetPageBrush());
     Rectangle(kPeaksLeft, 2300, kPeaksRight, 2800, dc);
     dc.DrawLine(kPeaksLeft, 2400, kPeaksRight, 2400);
-    for (int x : {700, 940, 1180, 1420, 1660})
-        dc.DrawLine(x, 2300, x, 2800);
+    for (int k = 1; k <= kFrequencyColumns; ++k)
+        dc.DrawLine(kFrequencyTableLines[k], 2300, kFrequencyTableLines[k], 2800);
 
     bool shown[kMaxChannels];
     SheetShowFirst(shown, channels);
@@ -68,7 +73,8 @@ void GraphsFunctions::ShowFrequencySheet(wxDC& dc)
     }
 
     SheetText(25, true, false);
-    PutText(texts.GetString(kIdFile) + ": " + m_FileName, 400, 300, dc);
+    PutTextWithin(texts.GetString(kIdFile) + ": " + m_FileName, 400, 300,
+                  kSheetFrameRight - kSheetTextGap, dc);
 
     SheetText(20, false, false);
     for (int c = 0; c < channels; ++c) {
@@ -78,13 +84,19 @@ void GraphsFunctions::ShowFrequencySheet(wxDC& dc)
     }
 
     SheetText(35, true, false);
-    CenterText(texts.GetString(kIdFrequencySpectrum), 750, 450, dc);
-    CenterText(texts.GetString(kIdEnergySpectrum), 1550, 450, dc);
-    CenterText(texts.GetString(kIdFrequencyAnalysis), 1150, 2250, dc);
+    // Each title within its bar, each header and value within its column.
+    CenterTextWithin(texts.GetString(kIdFrequencySpectrum), 750, 450,
+                     kSpectrumLeft + kSheetTextGap, kFrequencyTitleBarRight[0] - kSheetTextGap, dc);
+    CenterTextWithin(texts.GetString(kIdEnergySpectrum), 1550, 450, kEnergyLeft + kSheetTextGap,
+                     kFrequencyTitleBarRight[1] - kSheetTextGap, dc);
+    CenterTextWithin(texts.GetString(kIdFrequencyAnalysis), 1150, 2250,
+                     kPeaksLeft + kSheetTextGap, kPeaksRight - kSheetTextGap, dc);
 
     SheetText(25, true, false);
-    for (int k = 0; k < 5; ++k)
-        CenterText(texts.GetString(kIdZeroCrossing + k), kPeakCentres[k], 2350, dc);
+    for (int k = 0; k < kFrequencyColumns; ++k)
+        CenterTextWithin(texts.GetString(kIdZeroCrossing + k), kFrequencyColumnCentres[k], 2350,
+                         kFrequencyTableLines[k + 1] + kSheetTextGap,
+                         kFrequencyTableLines[k + 2] - kSheetTextGap, dc);
 
     SheetText(25, false, false);
     dc.SetPen(SheetBlackPen(5));
@@ -92,20 +104,22 @@ void GraphsFunctions::ShowFrequencySheet(wxDC& dc)
         const int y0 = (400 / channels) * c + 2400;
         const int y1 = y0 + 200 / channels - 12;
         dc.DrawLine(kPeaksLeft, y0, kPeaksRight, y0);
-        PutText(texts.GetString(kIdChannel) + wxString::Format(": %d ", c + 1) +
-                    functions.GetAxisName(c),
-                420, y1, dc);
+        PutTextWithin(texts.GetString(kIdChannel) + wxString::Format(": %d ", c + 1) +
+                          functions.GetAxisName(c),
+                      420, y1, kFrequencyTableLines[1] - kSheetTextGap, dc);
         wxString zeroCrossing = wxString::Format("%d Hz", m_SISFreqZC[c]);
         if (m_SISFreqZC[c] > 100)
             zeroCrossing = "> 100 Hz";
         else if (m_SISFreqZC[c] <= 1)
             zeroCrossing = "-------";
-        const wxString values[5] = {
+        const wxString values[kFrequencyColumns] = {
             zeroCrossing, wxString::Format("%d Hz", m_SISFreqFFTPk[c]),
             wxString::Format("%d Hz", m_SISFreqFFT25[c]),
             wxString::Format("%d Hz", m_SISFreqFFT50[c]),
             wxString::Format("%d Hz", m_SISFreqFFT75[c])};
-        for (int k = 0; k < 5; ++k)
-            CenterText(values[k], kPeakCentres[k], y1 + 10, dc);
+        for (int k = 0; k < kFrequencyColumns; ++k)
+            CenterTextWithin(values[k], kFrequencyColumnCentres[k], y1 + 10,
+                             kFrequencyTableLines[k + 1] + kSheetTextGap,
+                             kFrequencyTableLines[k + 2] - kSheetTextGap, dc);
     }
 }

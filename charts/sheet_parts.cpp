@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kLegendMarkerSize = 5;
 constexpr int kBoxRow = 50;
 
 // Arrays and single values alike, byte for byte.
@@ -107,20 +106,19 @@ void SheetCurvesInOwnBands(GraphsFunctions& graphs, float (*samples)[kMaxChannel
 
 wxString SheetModelName(int serialNumber, int equipmentType, bool summarySpelling)
 {
-    const bool calvenorSerial = serialNumber >= 2800 && serialNumber <= 2999;
-    if (serialNumber <= 4999) {
-        if (equipmentType <= EQUIP_LAST_OLDER_LAYOUT)
-            return "Tremolink M1";
-        if (equipmentType == 3)
-            return "Tremolink M2";
-        if (equipmentType == 4) {
-            if (!calvenorSerial)
-                return "Tremolink M3";
-            return summarySpelling ? "Calvenor LQM1" : "Calvenor LMQ1";
-        }
-        return wxString();
+    const Edition edition = EditionOfSerial(serialNumber);
+    if (edition == EDITION_PYRANDEL)
+        return equipmentType == 3 ? "Pyrandel PX4+" : "Pyrandel PX4";
+    if (equipmentType <= EQUIP_LAST_OLDER_LAYOUT)
+        return "Tremolink M1";
+    if (equipmentType == 3)
+        return "Tremolink M2";
+    if (equipmentType == 4) {
+        if (edition != EDITION_CALVENOR)
+            return "Tremolink M3";
+        return summarySpelling ? "Calvenor LQM1" : "Calvenor LMQ1";
     }
-    return equipmentType == 3 ? "Pyrandel PX4+" : "Pyrandel PX4";
+    return wxString();
 }
 
 wxString SheetTriggerModeText(Languages& texts)
@@ -154,7 +152,7 @@ void SheetAxisLegend(GraphsFunctions& graphs, Languages& texts, wxDC& dc)
     const int xs[3] = {1310, 1560, 1810};
     for (int axis = AXIS_VERTICAL; axis <= AXIS_TRANSVERSE; ++axis)
         graphs.DrawCritPoint(xs[axis], 2840, 2, 2, 2.0f, 3.0f, 2.0f, 3.0f, 1.0f, 1.0f, axis,
-                             kLegendMarkerSize, false, dc);
+                             kSheetCriterionMarkerSize, false, dc);
     SheetText(25, false);
     for (int axis = AXIS_VERTICAL; axis <= AXIS_TRANSVERSE; ++axis)
         graphs.PutText(texts.GetString(kIdVertical + axis), xs[axis] + 20, 2830, dc);

@@ -15,13 +15,11 @@
 
 namespace {
 
-constexpr int kChartX = 300, kChartY = 100, kChartW = 1500, kChartH = 1100;
+constexpr int kCriteriaViewChartX = 300, kCriteriaViewChartY = 100;
+constexpr int kCriteriaViewChartW = 1500, kCriteriaViewChartH = 1100;
 constexpr int kCriterionPointSize = 9;
-// The linear DIN chart labels its axes in the text height it is given: as
-// high as the logarithmic charts' labels of the same width.
-constexpr int kAxisLabelHeight = kChartW / 40;
 
-constexpr int kLegendMarkerSize = 8;
+constexpr int kCriteriaViewLegendMarkerSize = 8;
 constexpr int kLegendMarkerY = 1340;   // the marker falls on the box's bottom, 1342
 constexpr int kLegendBox = 2;
 constexpr int kLegendTextY = 1320;
@@ -111,7 +109,8 @@ void GraphsFunctions::ShowPreventionCriteria(wxDC& dc)
     const bool longRecord = m_SISIsKBfLong || m_SISIsMonitor;
     const int configuredType = m_Conf_TypeFreq;
     m_Conf_TypeFreq = longRecord ? FREQ_ZERO_CROSSING : FrequencyTypeOrLast(configuredType);
-    SetTextStyle(kAxisLabelHeight, false, false);
+    // Regular and upright, whatever the drawing before left.
+    SetTextStyle(kLegendTextHeight, false, false);
 
     dc.SetBrush(wxBrush(m_Conf_Colors[COLOUR_BACKGROUND], wxBRUSHSTYLE_SOLID));
     dc.SetPen(*wxTRANSPARENT_PEN);
@@ -120,8 +119,8 @@ void GraphsFunctions::ShowPreventionCriteria(wxDC& dc)
     float table[kMaxChannels][3];
     int scales[kMaxChannels] = {};
     FillPointTable(table);
-    PreventionCrit(kChartX, kChartY, kChartW, kChartH, m_Conf_Criteria, table, scales, kCriterionPointSize,
-                   dc);
+    PreventionCrit(kCriteriaViewChartX, kCriteriaViewChartY, kCriteriaViewChartW,
+                   kCriteriaViewChartH, m_Conf_Criteria, table, scales, kCriterionPointSize, dc);
 
     if (PlotsPoints(m_Conf_Criteria)) {
         Languages texts;
@@ -129,12 +128,12 @@ void GraphsFunctions::ShowPreventionCriteria(wxDC& dc)
             const int x = kLegendX[axis];
             // Below both ranges: the marker lands on the box's bottom-left corner.
             DrawCritPoint(x, kLegendMarkerY, kLegendBox, kLegendBox, 2, 200, 2, 200, 1, 1, axis,
-                          kLegendMarkerSize, true, dc);
+                          kCriteriaViewLegendMarkerSize, true, dc);
             SetTextStyle(kLegendTextHeight, false, false);
             PutText(texts.GetString(kIdVertical + axis), x + kLegendTextOffset, kLegendTextY, dc);
         }
         if (!longRecord)
-            PutText(texts.GetString(kIdZeroCrossingApplied + m_Conf_TypeFreq), kChartX,
+            PutText(texts.GetString(kIdZeroCrossingApplied + m_Conf_TypeFreq), kCriteriaViewChartX,
                     kFrequencyNoteY, dc);
     }
 

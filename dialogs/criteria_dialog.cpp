@@ -21,31 +21,23 @@ constexpr int kClassItems = kSniBuildingClassCount;
 // Exit, Close, Print and Print Preview, each tool with its menu item.
 constexpr int kCalculatorButtons = BTN_EXIT | BTN_CLOSE | BTN_PRINT | BTN_PREVIEW;
 
-struct CriterionEntry {
-    int code;
-    const char* title;
-    bool structures;
-    int lowest;
-    int highest;
-};
+// The menu offers only the calculator's criteria; any other code gets no
+// title, the hidden structure types and the layout's whole frequency range.
+const CalculatorCriterion kUnknownCriterion = {0, "", 1, 250};
 
-const CriterionEntry kCriteria[] = {
-    {CRIT_UNE_22381, "UNE 22-381/93", true, 2, 200},
-    {CRIT_DIN_4150, "DIN 4150", true, 1, 120},
-    {CRIT_USBM, "USBM RI8507", false, 1, 100},
-    {CRIT_NBR_9653, "NBR 9653", false, 4, 200},
-    {CRIT_SNI_7571, "SNI 7571", true, 1, 100},
-};
-// The menu offers only the five above; any other code gets no title, the
-// hidden structure types and the layout's whole frequency range.
-const CriterionEntry kUnknownCriterion = {0, "", false, 1, 250};
-
-const CriterionEntry& EntryOf(int code)
+const CalculatorCriterion& EntryOf(int code)
 {
-    for (const CriterionEntry& entry : kCriteria)
-        if (entry.code == code)
-            return entry;
-    return kUnknownCriterion;
+    const CalculatorCriterion* entry = FindCalculatorCriterion(code);
+    return entry != nullptr ? *entry : kUnknownCriterion;
+}
+
+// A calculator criterion whose limits differ by structure type or building
+// class.
+bool HasStructureClasses(int code)
+{
+    const CriterionLimits* limits = FindCriterionLimits(code);
+    return FindCalculatorCriterion(code) != nullptr && limits != nullptr &&
+           limits->classCount > 0;
 }
 
 }  // namespace
@@ -56,8 +48,8 @@ CriteriaDialog::CriteriaDialog(wxWindow* parent)
 {
     Languages texts;
     const int code = m_FilterFrequency;
-    const CriterionEntry& entry = EntryOf(code);
-    CriterionTitleText->SetLabel(wxString::FromUTF8(entry.title));
+    const CalculatorCriterion& entry = EntryOf(code);
+    CriterionTitleText->SetLabel(wxString::FromUTF8(entry.name));
     StructureRadioBox->SetLabel(texts.GetString(kIdStructureType));
     if (code == CRIT_SNI_7571) {
         for (int item = 0; item < kClassItems; ++item) {
@@ -72,13 +64,13 @@ CriteriaDialog::CriteriaDialog(wxWindow* parent)
                                          texts.GetString(kIdTypeNumber) << (item + 1));
     }
     FrequencyLabel->SetLabel(texts.GetString(kIdFrequency));
-    FrequencySpin->SetRange(entry.lowest, entry.highest);
+    FrequencySpin->SetRange(entry.lowestHz, entry.highestHz);
 
     StructureRadioBox->Fit();
     StructureRadioBox->Refresh();
     RefitDialog(*this);
     Refresh();
-    StructureRadioBox->Show(entry.structures);
+    StructureRadioBox->Show(HasStructureClasses(code));
     // A hidden radio box takes no room: Fit alone would keep the size it
     // measured with the box shown.
     RefitDialog(*this);

@@ -162,7 +162,9 @@ TEST_F(CriteriaChartTest, DinChartIsLinearWithItsGridLabelsAndLines)
             hz.push_back(t.text);
         else if (t.text != "DIN 4150") {
             mm.push_back(t.text);
-            EXPECT_EQ(t.Num("x"), X0 - 45);   // left of the chart by 5 + the caller's 40
+            // Left of the chart by 5 + the label height, a fortieth of the
+            // width as on the log charts, whatever the caller's 40.
+            EXPECT_EQ(t.Num("x"), X0 - 5 - W / 40);
         }
     }
     EXPECT_EQ(hz.front(), "0 Hz");

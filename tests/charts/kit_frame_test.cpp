@@ -1,6 +1,7 @@
 // The frame of every printable sheet.
 #include "tests/charts/kit_fixture.h"
 
+#include "catalogue/languages.h"
 #include "resources/edition_logos.h"
 
 #include <wx/dcmemory.h>
@@ -218,6 +219,67 @@ TEST_F(FrameTest, EmptyCompanyLinesShowNoText)
         visible += t.text.empty() ? 0 : 1;
     EXPECT_EQ(visible, 2);
     EXPECT_EQ(svg.OfKind("image").size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// A sheet's first and second drawing show the same frame: the company
+// lines stand upright though the frame leaves italics on for the sheet.
+TEST_F(FrameTest, CompanyLinesStandUprightWhateverTheDrawingBeforeLeft)
+{
+    m_TxtItalic = false;
+    SvgRecord first;
+    kit.DrawTremolinkFrame("Product", "Sheet", first.dc());
+    ASSERT_TRUE(m_TxtItalic);
+    SvgRecord second;
+    kit.DrawTremolinkFrame("Product", "Sheet", second.dc());
+
+    const auto before = first.Texts();
+    const auto after = second.Texts();
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        SCOPED_TRACE(before[i].text);
+        EXPECT_EQ(before[i].text, after[i].text);
+        EXPECT_EQ(before[i].attr, after[i].attr);
+    }
+    for (const auto* texts : {&before, &after})
+        for (const SvgItem& t : *texts)
+            if (t.text == "Quarry Works" || t.text == "North Pit")
+                EXPECT_EQ(t.Font("font-style"), "normal") << t.text;
+}
+
+// Long company lines and every sheet's titles in every language stay in
+// their cells: the company lines left of the company picture.
+TEST_F(FrameTest, TitlesAndCompanyLinesStayInTheirCellsInEveryLanguage)
+{
+    m_Conf_Company1 = wxString::FromUTF8("Compa\xc3\xb1\xc3\xad"
+                                         "a Internacional de Voladuras Controladas");
+    m_Conf_Company2 = wxString::FromUTF8("Pol\xc3\xadgono Industrial de la Sierra Norte, nave 27");
+    const int titles[] = {53, 60, 190, 191, 193, 194, 195, 239, 310, 350};
+    for (int language = 0; language < LANG_COUNT; ++language) {
+        Languages().ChangeLanguage(language);
+        for (int title : titles) {
+            SCOPED_TRACE(testing::Message() << "language " << language << ", title " << title);
+            SvgRecord svg;
+            kit.DrawTremolinkFrame(Languages().GetString(1), Languages().GetString(title),
+                                   svg.dc());
+            // The company lines, then the two titles.
+            std::vector<SvgItem> texts;
+            for (const SvgItem& t : svg.Texts())
+                if (!t.text.empty())
+                    texts.push_back(t);
+            ASSERT_EQ(texts.size(), 4u);
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                const bool company = i < 2;
+                const double left = texts[i].Num("x");
+                const double right = left + texts[i].Num("textLength");
+                EXPECT_GE(left, company ? 1500 : 600) << texts[i].text;
+                EXPECT_LE(right, company ? 1840 : 1500) << texts[i].text;
+            }
+        }
+    }
 }
 
 }  // namespace
