@@ -209,5 +209,11 @@ void TremolinkFrame::FitStatusFields(int width)
     }
     const std::vector<int> widths = StatusFieldWidths(
         width, needs, std::vector<int>(kStatusWeights, kStatusWeights + kStatusFields));
-    m_statusBar->SetStatusWidths(kStatusFields, widths.data());
+    // The cursor read-out changes with every mouse move: redraw the bar's
+    // fields only when their widths change.
+    bool same = true;
+    for (int field = 0; field < kStatusFields; ++field)
+        same = same && m_statusBar->GetStatusWidth(field) == widths[field];
+    if (!same)
+        m_statusBar->SetStatusWidths(kStatusFields, widths.data());
 }
