@@ -99,6 +99,15 @@ std::vector<BrowserRow> TakeRows(wxGrid* grid)
     return TableOf(grid)->TakeRows();
 }
 
+void RewriteCell(wxGrid* grid, int row, int column, const wxString& text)
+{
+    grid->BeginBatch();
+    grid->SetCellValue(row, column, text);
+    SizeColumnsToContents(grid, TableOf(grid)->Rows());
+    grid->EndBatch();
+    grid->ForceRefresh();
+}
+
 std::vector<int> SelectedRows(wxGrid* grid)
 {
     std::vector<int> selected;

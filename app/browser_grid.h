@@ -19,6 +19,8 @@ void Fill(wxGrid* grid, std::vector<BrowserRow> rows);
 // Empties the table and hands over its rows, so that the next scan can
 // write into the memory they hold rather than into fresh pages.
 std::vector<BrowserRow> TakeRows(wxGrid* grid);
+// Writes one cell and sizes the columns again to the texts they now hold.
+void RewriteCell(wxGrid* grid, int row, int column, const wxString& text);
 // Rows selected as whole rows, in table order.
 std::vector<int> SelectedRows(wxGrid* grid);
 // Deletes every row whose cell in column fails keep; the others keep their

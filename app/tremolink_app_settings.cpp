@@ -1,7 +1,7 @@
 // Every stored setting: its key, its default and its global.
 #include "app/tremolink_app_settings.h"
 
-#include "app/program_name.h"
+#include "catalogue/program_name.h"
 #include "recording/state/recording_globals.h"
 #include "recording/state/settings_globals.h"
 #include "recording/state/window_globals.h"

@@ -4,6 +4,7 @@
 #include "app/tremolink_frame.h"
 
 #include "app/start_state.h"
+#include "app/status_field_widths.h"
 #include "app/tremolink_frame_geometry.h"
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
@@ -30,6 +31,9 @@ const char* const kTitleWithoutRecords = "Dadadovid Avovo";
 const char* const kGeometryPath = "/MainFrame";
 constexpr int kStatusFields = 3;
 constexpr int kStatusFontPoints = 10;
+// The fields share what their texts leave in the ratio 1 : 2 : 3.
+constexpr int kStatusWeights[kStatusFields] = {1, 2, 3};
+constexpr int kStatusTextMargins = 8;
 
 struct ItemLabel {
     int id;
@@ -176,8 +180,40 @@ void TremolinkFrame::PrepareStatusBar()
     font.SetUnderlined(false);
     font.SetPointSize(kStatusFontPoints);
     m_statusBar->SetFont(font);
-    const int widths[kStatusFields] = {-1, -2, -3};
-    m_statusBar->SetStatusWidths(kStatusFields, widths);
+    m_statusBar->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        FitStatusFields(event.GetSize().GetWidth());
+        event.Skip();
+    });
     for (int field = 0; field < kStatusFields; ++field)
         SetStatusField(wxEmptyString, field);
+    FitStatusFields(m_statusBar->GetClientSize().GetWidth());
+}
+
+void TremolinkFrame::SetStatusText(const wxString& text, int number)
+{
+    GUIFrame::SetStatusText(text, number);
+    if (m_statusBar != nullptr)
+        FitStatusFields(m_statusBar->GetClientSize().GetWidth());
+}
+
+void TremolinkFrame::FitStatusFields(int width)
+{
+    if (m_statusBar->GetFieldsCount() != kStatusFields)
+        return;
+    // The field's borders and the margins the bar leaves around a text.
+    const int padding = 2 * m_statusBar->GetBorderX() + kStatusTextMargins;
+    std::vector<int> needs;
+    for (int field = 0; field < kStatusFields; ++field) {
+        const wxString text = m_statusBar->GetStatusText(field);
+        needs.push_back(text.empty() ? 0 : m_statusBar->GetTextExtent(text).GetWidth() + padding);
+    }
+    const std::vector<int> widths = StatusFieldWidths(
+        width, needs, std::vector<int>(kStatusWeights, kStatusWeights + kStatusFields));
+    // The cursor read-out changes with every mouse move: redraw the bar's
+    // fields only when their widths change.
+    bool same = true;
+    for (int field = 0; field < kStatusFields; ++field)
+        same = same && m_statusBar->GetStatusWidth(field) == widths[field];
+    if (!same)
+        m_statusBar->SetStatusWidths(kStatusFields, widths.data());
 }

@@ -40,6 +40,8 @@ public:
     void UpdatePanelInfoText() override;
     int GetGridSummaryValues(int row, int column, wxString& text) override;
     void SetStatusField(const wxString& text, int field) override;
+    // Every text of the status bar passes here, so the fields fit it.
+    void SetStatusText(const wxString& text, int number = 0) override;
     // Answers for the screen shown.
     wxRect GetCanvasArea() override;
     wxWindow* GetCanvasParent() override;
@@ -122,6 +124,8 @@ private:
     void LabelTools();
     void RestoreGeometry();
     void PrepareStatusBar();
+    // Sizes the fields of a status bar this wide to the texts they show.
+    void FitStatusFields(int width);
     // Opens the record named on the command line, if it names one.
     void OpenStartRecord();
     // A criteria submenu item opens the criterion dialog for its criterion;

@@ -3,8 +3,8 @@
 #include "app/tremolink_frame.h"
 
 #include "app/browser_grid.h"
-#include "app/program_name.h"
 #include "catalogue/languages.h"
+#include "catalogue/program_name.h"
 #include "catalogue/text_ids.h"
 #include "charts/my_canvas.h"
 #include "charts/my_printout.h"
@@ -96,7 +96,7 @@ void TremolinkFrame::OnSummaryChangeName(wxGridEvent& event)
     EnterRecordFolder(m_Dir);
     if (newName != oldName) {
         if (RenameRecordFile(m_Dir, oldName, newName))
-            m_gridBrowser->SetCellValue(row, BROWSER_FILE, newName);
+            browser_grid::RewriteCell(m_gridBrowser, row, BROWSER_FILE, newName);
         else
             m_prompts.tell(nullptr, FailureMessage(wxArrayString(1, &newName)), kProgramName);
     }

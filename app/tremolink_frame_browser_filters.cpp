@@ -3,8 +3,8 @@
 #include "app/tremolink_frame.h"
 
 #include "app/browser_grid.h"
-#include "app/program_name.h"
 #include "catalogue/languages.h"
+#include "catalogue/program_name.h"
 #include "catalogue/text_ids.h"
 #include "charts/my_canvas.h"
 #include "recording/browser_table.h"

@@ -1,7 +1,7 @@
 // Export of the loaded recording as CSV.
 #include "app/tremolink_frame.h"
 
-#include "app/program_name.h"
+#include "catalogue/program_name.h"
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
 #include "recording/functions.h"

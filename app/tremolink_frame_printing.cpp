@@ -4,8 +4,8 @@
 #include "app/tremolink_frame.h"
 
 #include "app/print_preview_frame.h"
-#include "app/program_name.h"
 #include "catalogue/languages.h"
+#include "catalogue/program_name.h"
 #include "catalogue/text_ids.h"
 #include "charts/my_canvas.h"
 #include "charts/my_printout.h"

@@ -115,6 +115,8 @@ void TremolinkFrame::OnOpenSIS(wxCommandEvent& event)
     ClearPageRecordIndexes();
     if (Functions().LoadSIStoMEM(true))
         ShowSIS();
+    else
+        SetStatusField(wxEmptyString, 0);   // the record closed before is not the one asked for
     std::fill(m_IsChShow, m_IsChShow + kMaxChannels, true);
 }
 

@@ -1,4 +1,5 @@
 #include "catalogue/languages.h"
+#include "catalogue/program_name.h"
 
 #include "catalogue/text_ids.h"
 #include "catalogue/text_table.h"
@@ -22,7 +23,7 @@ wxString Brand(int serialNumber)
     case EDITION_TREMOLINK:
         break;
     }
-    return "Tremolink";
+    return kProgramName;
 }
 
 // Stores the description of the current language in entry 1; an unknown

@@ -285,6 +285,7 @@ static const CatalogueText kGermanTexts[] = {
     {356, "Linear"},
     {357, "Logarithmisch"},
     {358, "Vektorsumme anzeigen"},
+    {360, "Der Standardbrowser konnte nicht gestartet werden.\nÖffnen Sie diese Adresse selbst:"},
 };
 
 void Languages::SetStrings_de()

@@ -247,6 +247,7 @@ static const CatalogueText kEnglishTexts[] = {
     {356, "Lineal"},
     {357, "Logarithmic"},
     {358, "Show vector sum"},
+    {360, "The default browser could not be started.\nOpen this address yourself:"},
 };
 
 void Languages::SetStrings_en()

@@ -247,6 +247,7 @@ static const CatalogueText kSpanishTexts[] = {
     {356, "Lineal"},
     {357, "Logarítmico"},
     {358, "Mostrar suma vectorial"},
+    {360, "No se pudo iniciar el navegador predeterminado.\nAbra usted mismo esta dirección:"},
 };
 
 void Languages::SetStrings_es()

@@ -285,6 +285,7 @@ static const CatalogueText kFrenchTexts[] = {
     {356, "Linéaire"},
     {357, "Logarithmique"},
     {358, "Afficher la somme vectorielle"},
+    {360, "Le navigateur par défaut n'a pas pu être lancé.\nOuvrez vous-même cette adresse:"},
 };
 
 void Languages::SetStrings_fr()

@@ -264,6 +264,7 @@ static const CatalogueText kPortugueseTexts[] = {
     {356, "Linear"},
     {357, "Logarítmico"},
     {358, "Mostrar soma vetorial"},
+    {360, "Não foi possível iniciar o navegador predefinido.\nAbra este endereço manualmente:"},
 };
 
 void Languages::SetStrings_pt()

@@ -289,6 +289,9 @@ enum TextId : int {
     kIdLogarithmic = 357,
     kIdShowVectorSum = 358,
 
+    // Instrument address dialog: no browser could be started.
+    kIdOpenAddressYourself = 360,
+
     // The language names, in LanguageCode order.
     kIdFirstLanguageName = 10000,
 };

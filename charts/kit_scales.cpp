@@ -124,7 +124,7 @@ void GraphsFunctions::PrintBackScale(int x, int y, int width, int height, int di
         const wxString label = languages.GetString(kIdChannel) + ":" +
                                wxString::Format(" %d ", channel + 1) +
                                functions.GetAxisName(channel);
-        PutText(label, x + 20, y + m_TxtHeight / 4 + (j * height) / ny, dc);
+        PutTextWithin(label, x + 20, y + m_TxtHeight / 4 + (j * height) / ny, x + width - 20, dc);
     }
 }
 

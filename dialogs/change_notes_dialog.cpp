@@ -1,6 +1,7 @@
 #include "dialogs/change_notes_dialog.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/program_name.h"
 #include "catalogue/text_ids.h"
 #include "dialogs/least_size.h"
 #include "dialogs/user_message.h"
@@ -41,6 +42,6 @@ void ChangeNotesDialog::OnChangeNoteDialogOK(wxCommandEvent&)
     // The rewrite changes the notes globals only when the record took them.
     if (!Functions().WriteSISNotes(FieldText(this, ID_NOTE1_TEXT), FieldText(this, ID_NOTE2_TEXT),
                                    FieldText(this, ID_NOTE3_TEXT)))
-        ShowUserMessage(Languages().GetString(kIdNotes), "Tremolink");
+        ShowUserMessage(Languages().GetString(kIdNotes), kProgramName);
     Close(true);
 }

@@ -1,6 +1,7 @@
 #include "dialogs/connexion_dialog.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/program_name.h"
 #include "catalogue/text_ids.h"
 #include "dialogs/typed_number.h"
 #include "recording/state/settings_globals.h"
@@ -78,10 +79,8 @@ void ConnexionDialog::OnConnexionDialogOK(wxCommandEvent&)
     const wxString address = InstrumentAddress(m_IP);
     if (!Launcher()(address)) {
         // Without a browser the user can still copy the address.
-        wxTextEntryDialog fallback(this,
-                                   wxT("The default browser could not be started.\n"
-                                       "Open this address yourself:"),
-                                   wxT("Tremolink"), address, wxOK | wxCENTRE);
+        wxTextEntryDialog fallback(this, Languages().GetString(kIdOpenAddressYourself),
+                                   kProgramName, address, wxOK | wxCENTRE);
         fallback.ShowModal();
     }
     Close(true);

@@ -2,6 +2,7 @@
 
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
+#include "dialogs/least_size.h"
 #include "recording/decimal_text.h"
 #include "recording/state/globals.h"
 
@@ -29,8 +30,11 @@ InputRegressionDataDialog::InputRegressionDataDialog(wxWindow* parent)
     } captions[] = {{ID_ADD_ROW, kIdAdd},       {ID_DELETE_ROW, kIdDelete},
                     {ID_ADD_FROM_DISK, kIdAddFromFile}, {ID_OPEN_FILE, kIdOpen},
                     {ID_EXIT, kIdExit}};
-    for (const auto& caption : captions)
-        FindWindow(caption.id)->SetLabel(texts.GetString(caption.text));
+    for (const auto& caption : captions) {
+        wxWindow& button = *FindWindow(caption.id);
+        button.SetLabel(texts.GetString(caption.text));
+        GrowFromLeastSize(button, wxSize(BUTTON_LEAST_WIDTH, -1));
+    }
 
     wxGrid* grid = Grid();
     if (grid->GetNumberRows() > 0)
@@ -51,6 +55,7 @@ InputRegressionDataDialog::InputRegressionDataDialog(wxWindow* parent)
     else
         AppendGridRows(RegressionTableTexts());
     Fit();
+    Layout();
 }
 
 wxGrid* InputRegressionDataDialog::Grid() const

@@ -5,6 +5,7 @@
 #include "dialogs/input_regression_data_dialog.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/program_name.h"
 #include "catalogue/text_ids.h"
 #include "recording/state/globals.h"
 
@@ -129,7 +130,7 @@ void InputRegressionDataDialog::OnRegressionAddFromDisk(wxCommandEvent&)
     m_Dir = folder;
     wxLogNull quiet;   // an unreadable folder is reported below
     if (!wxDir::Exists(folder) || !wxDir(folder).IsOpened()) {
-        wxMessageBox(Languages().GetString(kIdCannotOpenDirectory), "Tremolink",
+        wxMessageBox(Languages().GetString(kIdCannotOpenDirectory), kProgramName,
                      wxOK | wxICON_INFORMATION, nullptr);
         return;
     }

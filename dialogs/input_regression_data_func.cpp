@@ -2,6 +2,7 @@
 
 #include "dialogs/event_connections.h"
 #include "dialogs/flex_grid.h"
+#include "dialogs/least_size.h"
 
 #include <wx/button.h>
 #include <wx/font.h>
@@ -14,13 +15,12 @@ namespace {
 constexpr int kColumns = 8;
 constexpr int kBorder = 5;
 const wxSize kGridSize(780, 350);
-const wxSize kButtonSize(150, -1);
 
 wxButton* NewButton(wxWindow* parent, int id, const wxString& caption)
 {
     auto* button = new wxButton(parent, id, caption, wxDefaultPosition, wxDefaultSize, 0,
                                 wxDefaultValidator, wxT("button"));
-    button->SetMinSize(kButtonSize);
+    GrowFromLeastSize(*button, wxSize(InputRegressionDataFunc::BUTTON_LEAST_WIDTH, -1));
     return button;
 }
 

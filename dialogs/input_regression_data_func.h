@@ -24,6 +24,9 @@ public:
         ID_EXIT = 1189,
     };
 
+    // Each button is at least this wide, and wider where its caption needs.
+    static constexpr int BUTTON_LEAST_WIDTH = 150;
+
     InputRegressionDataFunc(wxWindow* parent, wxWindowID id, const wxString& title,
                             const wxPoint& pos, const wxSize& size, long style);
 

@@ -12,6 +12,7 @@
 #include <wx/calctrl.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/dcclient.h>
 #include <wx/dirctrl.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -41,6 +42,14 @@ std::vector<wxString> Files()
     for (int row = 0; row < Table()->GetNumberRows(); ++row)
         names.push_back(Table()->GetCellValue(row, 1));
     return names;
+}
+
+// The table row that shows the file; -1 when none does.
+int RowOf(const wxString& file)
+{
+    const std::vector<wxString> files = Files();
+    const auto found = std::find(files.begin(), files.end(), file);
+    return found == files.end() ? -1 : static_cast<int>(found - files.begin());
 }
 
 wxGenericDirCtrl* FolderTree()
@@ -132,6 +141,15 @@ protected:
     {
         Choose(GUIFrame::ID_MENU_SUMMARY);
         Pump(50);
+    }
+
+    // Adds an event record of this name to the folder, enters the browser
+    // and gives the record's row (-1 when it has none).
+    int EnterWithRecord(const std::string& name)
+    {
+        folder_.Write(name, Event(4321, 26, 5, "east"));
+        Enter();
+        return RowOf(wxString::FromUTF8(name));
     }
 
     std::string Read(const std::string& path)
@@ -481,12 +499,8 @@ TEST_F(Browser, RenameOnTheFileColumnOnly)
 {
     // Eight characters before the dot: a middle part leaves what the check
     // value covers alone.
-    folder_.Write("0000002A.sis", Event(4321, 26, 5, "east"));
-    Enter();
-    const std::vector<wxString> files = Files();
-    const auto found = std::find(files.begin(), files.end(), "0000002A.sis");
-    ASSERT_NE(found, files.end());
-    const int row = static_cast<int>(found - files.begin());
+    const int row = EnterWithRecord("0000002A.sis");
+    ASSERT_GE(row, 0);
     answers_.text = "x";
     ClickTable(wxEVT_GRID_CELL_RIGHT_CLICK, row, 2);   // the date column
     EXPECT_TRUE(fs::exists(folder_.File("0000002A.sis")));
@@ -515,6 +529,23 @@ TEST_F(Browser, RenameOnTheFileColumnOnly)
     EXPECT_EQ(Table()->GetCellValue(row, 1), "0000002A.sis");
     EXPECT_EQ(answers_.told.size(), 2u);
     EXPECT_TRUE(Read(folder_.File("0000002A.y.sis")) != Read(folder_.File("0000002A.sis")));
+}
+
+TEST_F(Browser, RenameRefitsTheNameColumn)
+{
+    const int row = EnterWithRecord("0000002B.sis");
+    ASSERT_GE(row, 0);
+    answers_.text = "shaker-table-long-middle-part";
+    ClickTable(wxEVT_GRID_CELL_RIGHT_CLICK, row, 1);
+    const wxString renamed = Table()->GetCellValue(row, 1);
+    ASSERT_EQ(renamed, "0000002B.shaker-table-long-middle-part.sis");
+    // The cell shows its name whole, as wide as a fresh scan makes it.
+    wxClientDC dc(Table()->GetGridWindow());
+    dc.SetFont(Table()->GetDefaultCellFont());
+    const int renamedWidth = Table()->GetColSize(1);
+    EXPECT_GE(renamedWidth, dc.GetTextExtent(renamed).GetWidth());
+    Enter();
+    EXPECT_EQ(renamedWidth, Table()->GetColSize(1));
 }
 
 TEST_F(Browser, RenameThatWouldMakeARecordUnreadableIsRefused)

@@ -279,6 +279,23 @@ TEST(Records, CancelledOrFailedOpenLeavesTheStartState)
     EXPECT_TRUE(std::all_of(m_IsChShow, m_IsChShow + kMaxChannels, [](bool b) { return b; }));
 }
 
+TEST(Records, FailedOpenAfterARecordNamesNoRecord)
+{
+    TempFolder folder;
+    folder.Write("0000002A.sis", EventRecord(1234));
+    sistest::RecordSpec damaged = EventRecord(1234);
+    damaged.checkMode = sistest::CheckMode::Wrong;
+    folder.Write("0000002D.sis", damaged);
+    RestartProgram({}, {folder.File("0000002A.sis")});
+    Choose(GUIFrame::ID_MENU_CLOSE);
+    ASSERT_EQ(StatusField(0), "File: 0000002A.sis");
+
+    ChooseOnOpen(folder.Path(), "0000002D.sis");
+    Choose(GUIFrame::ID_TOOL_OPEN);
+    ExpectStartState();
+    EXPECT_EQ(StatusField(0), "");
+}
+
 TEST(Records, PanelAndCurveBoxesFollowTheRecordKind)
 {
     TempFolder folder;

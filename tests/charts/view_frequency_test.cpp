@@ -124,3 +124,41 @@ TEST_F(FrequencyView, ARecordWithoutLengthDrawsNoBand)
     for (int x = 0; x < kTracePanel; x += 7)
         EXPECT_FALSE(Inverted(plain, drawn, x, 301)) << x;
 }
+
+TEST_F(FrequencyView, ChannelLabelsStayInsideTheSpectrumPanel)
+{
+    m_SISNumCh = 3;
+    m_Conf_LinFreqAxis = true;
+    for (int r = 0; r < kRows; ++r)
+        m_Trans[r][2] = static_cast<float>(3.0 * std::sin(2.0 * M_PI * 25.0 * r / 1000.0));
+    // No window band: the vector record takes no inverting raster operation.
+    m_StartFFT = 0;
+    m_FFTWindow = 0;
+    // Canvases as high for their width as the program's beside its panels:
+    // the labels grow with the height, the panel with the width.
+    for (int height : {750, 900}) {
+        for (int language = 0; language < LANG_COUNT; ++language) {
+            Languages().ChangeLanguage(language);
+            const std::string channel = Languages().GetString(21).utf8_string();
+            const std::string context = std::to_string(height) + " language " + std::to_string(language);
+            SvgRecord svg(kWidth, height);
+            kit.ShowAnalisysFFT(svg.dc());
+            int labels = 0;
+            for (const SvgItem& text : svg.Texts()) {
+                if (text.text.rfind(channel, 0) != 0)
+                    continue;
+                ++labels;
+                const double left = text.Num("x");
+                const double right = left + text.Num("textLength");
+                EXPECT_EQ(left, kTracePanel + 20) << context << ": " << text.text;
+                EXPECT_LE(right, kWidth) << context << ": " << text.text;
+                // Shrunk, the label stays at the top of its own band.
+                EXPECT_GE(text.Num("y"), (labels - 1) * height / 3) << context << ": " << text.text;
+                EXPECT_LT(text.Num("y"), (labels - 1) * height / 3 + height / 12)
+                    << context << ": " << text.text;
+            }
+            EXPECT_EQ(labels, 3) << context;
+        }
+    }
+    Languages().ChangeLanguage(LANG_ENGLISH);
+}

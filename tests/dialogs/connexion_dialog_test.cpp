@@ -65,14 +65,34 @@ private:
     Octets m_saved;
 };
 
-// The next box is the one that offers the address to copy: its text is
-// kept in offered and it is closed with OK.
-void ExpectAddressOffered(DialogScript& script, wxString& offered)
+// The lines of a box's message, as its static texts show them.
+wxString MessageLines(wxWindow& box)
 {
-    script.Then([&offered](wxDialog& fallback) {
+    wxString lines;
+    for (wxWindow* child : box.GetChildren()) {
+        if (auto* text = dynamic_cast<wxStaticText*>(child))
+            lines += (lines.empty() ? "" : "\n") + text->GetLabel();
+        else if (!dynamic_cast<wxDialog*>(child))
+            lines += (lines.empty() ? "" : "\n") + MessageLines(*child);
+    }
+    lines.Replace("\n\n", "\n");
+    return lines.Strip(wxString::both);
+}
+
+// The next box is the one that offers the address to copy: its text is
+// kept in offered, its message in told, its title in caption, and it is
+// closed with OK.
+void ExpectAddressOffered(DialogScript& script, wxString& offered, wxString* told = nullptr,
+                          wxString* caption = nullptr)
+{
+    script.Then([&offered, told, caption](wxDialog& fallback) {
         auto* entry = dynamic_cast<wxTextEntryDialog*>(&fallback);
         ASSERT_NE(entry, nullptr);
         offered = entry->GetValue();
+        if (told)
+            *told = MessageLines(fallback);
+        if (caption)
+            *caption = fallback.GetTitle();
         Press(fallback, wxID_OK);
     });
 }
@@ -263,4 +283,39 @@ TEST(ConnexionDialog, WithoutABrowserOnlyTheProgramsOwnBoxShows)
     for (const ShownMessage& message : script.Messages())
         ADD_FAILURE() << "also shown: " << message.text.utf8_string();
     EXPECT_TRUE(script.UnscriptedTitles().empty());
+}
+
+TEST(ConnexionDialog, TheOfferOfTheAddressSpeaksTheLanguage)
+{
+    Frame();
+    EnglishAfterwards english;
+    const struct {
+        int language;
+        const char* firstLine;
+    } cases[] = {
+        {LANG_SPANISH, "No se pudo iniciar el navegador predeterminado."},
+        {LANG_ENGLISH, "The default browser could not be started."},
+        {LANG_PORTUGUESE, "Não foi possível iniciar o navegador predefinido."},
+        {LANG_RUSSIAN, "Не удалось запустить браузер по умолчанию."},
+        {LANG_GERMAN, "Der Standardbrowser konnte nicht gestartet werden."},
+        {LANG_FRENCH, "Le navigateur par défaut n'a pas pu être lancé."},
+    };
+    for (const auto& c : cases) {
+        m_Conf_Lang = c.language;
+        Languages().ChangeLanguage(c.language);
+        AddressGuard guard;
+        StoreAddress({10, 0, 0, 3});
+        BrowserDouble browser(false);
+        DialogScript script;
+        wxString offered;
+        wxString told;
+        wxString caption;
+        script.Then([](wxDialog& dialog) { Press(dialog, wxID_OK); });
+        ExpectAddressOffered(script, offered, &told, &caption);
+        Choose(1009);
+        EXPECT_EQ(offered, "ftp://10.0.0.3") << "language " << c.language;
+        EXPECT_EQ(told, Languages().GetString(360)) << "language " << c.language;
+        EXPECT_EQ(told.BeforeFirst('\n').utf8_string(), c.firstLine) << "language " << c.language;
+        EXPECT_EQ(caption, "Tremolink");
+    }
 }

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -144,6 +145,32 @@ TEST_F(RegressionDialogTest, OpensOnTheTableWithItsCaptions)
     EXPECT_EQ(dialog_->FindWindow(Dlg::ID_ADD_FROM_DISK)->GetLabel(), "Add from file");
     EXPECT_EQ(dialog_->FindWindow(Dlg::ID_EXIT)->GetLabel(), "Exit");
     EXPECT_EQ(m_FileName, "earlier.ley");   // a table with rows keeps the name
+}
+
+TEST_F(RegressionDialogTest, ButtonCaptionsAreWholeInEveryLanguage)
+{
+    const int buttons[] = {Dlg::ID_ADD_ROW, Dlg::ID_DELETE_ROW, Dlg::ID_ADD_FROM_DISK,
+                           Dlg::ID_OPEN_FILE, Dlg::ID_EXIT};
+    for (int language = 0; language < LANG_COUNT; ++language) {
+        m_Conf_Lang = language;
+        Languages().ChangeLanguage(language);
+        Open();
+        wxYield();
+        for (int id : buttons) {
+            wxWindow& button = *dialog_->FindWindow(id);
+            const wxString caption = button.GetLabel();
+            const std::string context =
+                "language " + std::to_string(language) + " \"" + caption.utf8_string() + "\"";
+            EXPECT_LE(button.GetTextExtent(caption).GetWidth(), button.GetClientSize().GetWidth())
+                << context;
+            button.InvalidateBestSize();
+            EXPECT_GE(button.GetSize().GetWidth(), button.GetBestSize().GetWidth()) << context;
+            EXPECT_GE(button.GetSize().GetWidth(), Dlg::BUTTON_LEAST_WIDTH) << context;
+            EXPECT_LE(button.GetRect().GetRight(), dialog_->GetClientSize().GetWidth()) << context;
+        }
+        dialog_.reset();
+    }
+    Languages().ChangeLanguage(LANG_ENGLISH);
 }
 
 TEST_F(RegressionDialogTest, EmptyTableEmptiesTheNameAndExitJustCloses)

@@ -1,5 +1,0 @@
-// The program's name as the user sees it: message captions, print jobs and
-// the settings file.
-#pragma once
-
-constexpr char kProgramName[] = "Tremolink";
