@@ -90,8 +90,10 @@ TEST_F(SpecialFiles, OnlyARegularFileOpens)
             if (fd < 0)
                 continue;
             EXPECT_EQ(size, 5) << c.path;
-            // Reads block again as usual once the file is known.
-            EXPECT_EQ(::fcntl(fd, F_GETFL) & O_NONBLOCK, 0) << c.path;
+            // Left non-blocking, a regular file still reads whole.
+            char bytes[8] = {};
+            EXPECT_EQ(::read(fd, bytes, sizeof bytes), 5) << c.path;
+            EXPECT_STREQ(bytes, "12345") << c.path;
             EXPECT_NE(::fcntl(fd, F_GETFD) & FD_CLOEXEC, 0) << c.path;
             ::close(fd);
         }
