@@ -129,13 +129,11 @@ TEST_F(SpecialFiles, LongTermRowsFromAFifoAreNotWaitedFor)
     WithinTimeLimit({fifo}, [&] {
         m_FileName = "0000L.sis";
         Functions().LoadKBfWave(0, 30000);
-        // The export holds the header alone and reports the failure.
+        // The export reports the failure and leaves no file.
         EXPECT_FALSE(Functions().ExportCSV(Wx(folder_ / "out.csv")));
     });
-    std::ifstream in(folder_ / "out.csv", std::ios::binary);
-    const std::string csv((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(csv.rfind("\"Time\",", 0), 0u);
-    EXPECT_EQ(csv.find("\n\r"), csv.size() - 2);
+    EXPECT_FALSE(fs::exists(folder_ / "out.csv"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
 
 TEST_F(SpecialFiles, TablesAndExportsNeitherReadNorReplaceAFifo)
