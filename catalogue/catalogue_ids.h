@@ -1,4 +1,4 @@
-// The 241 ids that every language fill sets, in 21 ranges.
+// The 242 ids that every language fill sets, in 22 ranges.
 #pragma once
 
 struct CatalogueIdRange {
@@ -6,8 +6,8 @@ struct CatalogueIdRange {
     int last;
 };
 
-constexpr int kCatalogueRangeCount = 21;
-constexpr int kCatalogueIdCount = 241;
+constexpr int kCatalogueRangeCount = 22;
+constexpr int kCatalogueIdCount = 242;
 extern const CatalogueIdRange kCatalogueIdRanges[kCatalogueRangeCount];
 
 bool IsFilledCatalogueId(int id);

@@ -285,6 +285,8 @@ static const CatalogueText kGermanTexts[] = {
     {356, "Linear"},
     {357, "Logarithmisch"},
     {358, "Vektorsumme anzeigen"},
+
+    {360, "Diese Datei ist zu lang: Nur ihr Anfang wird angezeigt."},
 };
 
 void Languages::SetStrings_de()

@@ -247,6 +247,8 @@ static const CatalogueText kEnglishTexts[] = {
     {356, "Lineal"},
     {357, "Logarithmic"},
     {358, "Show vector sum"},
+
+    {360, "This file is too long: only its beginning is shown."},
 };
 
 void Languages::SetStrings_en()

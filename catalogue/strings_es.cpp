@@ -247,6 +247,8 @@ static const CatalogueText kSpanishTexts[] = {
     {356, "Lineal"},
     {357, "Logarítmico"},
     {358, "Mostrar suma vectorial"},
+
+    {360, "Este archivo es demasiado largo: solo se muestra su comienzo."},
 };
 
 void Languages::SetStrings_es()

@@ -285,6 +285,8 @@ static const CatalogueText kFrenchTexts[] = {
     {356, "Linéaire"},
     {357, "Logarithmique"},
     {358, "Afficher la somme vectorielle"},
+
+    {360, "Ce fichier est trop long: seul son début est affiché."},
 };
 
 void Languages::SetStrings_fr()

@@ -264,6 +264,8 @@ static const CatalogueText kPortugueseTexts[] = {
     {356, "Linear"},
     {357, "Logarítmico"},
     {358, "Mostrar soma vetorial"},
+
+    {360, "Este arquivo é longo demais: só o seu início é mostrado."},
 };
 
 void Languages::SetStrings_pt()

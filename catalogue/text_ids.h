@@ -289,6 +289,9 @@ enum TextId : int {
     kIdLogarithmic = 357,
     kIdShowVectorSum = 358,
 
+    // Logger view: a log longer than it shows.
+    kIdLogShownInPart = 360,
+
     // The language names, in LanguageCode order.
     kIdFirstLanguageName = 10000,
 };
