@@ -1,4 +1,4 @@
-// The 242 ids that every language fill sets, in 22 ranges.
+// The 243 ids that every language fill sets, in 22 ranges.
 #pragma once
 
 struct CatalogueIdRange {
@@ -7,7 +7,7 @@ struct CatalogueIdRange {
 };
 
 constexpr int kCatalogueRangeCount = 22;
-constexpr int kCatalogueIdCount = 242;
+constexpr int kCatalogueIdCount = 243;
 extern const CatalogueIdRange kCatalogueIdRanges[kCatalogueRangeCount];
 
 bool IsFilledCatalogueId(int id);

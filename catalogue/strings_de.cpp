@@ -286,6 +286,7 @@ static const CatalogueText kGermanTexts[] = {
     {357, "Logarithmisch"},
     {358, "Vektorsumme anzeigen"},
     {360, "Der Standardbrowser konnte nicht gestartet werden.\nÖffnen Sie diese Adresse selbst:"},
+    {361, "Diese Datei ist zu lang: Nur ihr Anfang wird angezeigt."},
 };
 
 void Languages::SetStrings_de()

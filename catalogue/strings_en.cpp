@@ -248,6 +248,7 @@ static const CatalogueText kEnglishTexts[] = {
     {357, "Logarithmic"},
     {358, "Show vector sum"},
     {360, "The default browser could not be started.\nOpen this address yourself:"},
+    {361, "This file is too long: only its beginning is shown."},
 };
 
 void Languages::SetStrings_en()

@@ -248,6 +248,7 @@ static const CatalogueText kSpanishTexts[] = {
     {357, "Logarítmico"},
     {358, "Mostrar suma vectorial"},
     {360, "No se pudo iniciar el navegador predeterminado.\nAbra usted mismo esta dirección:"},
+    {361, "Este archivo es demasiado largo: solo se muestra su comienzo."},
 };
 
 void Languages::SetStrings_es()

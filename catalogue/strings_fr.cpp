@@ -286,6 +286,7 @@ static const CatalogueText kFrenchTexts[] = {
     {357, "Logarithmique"},
     {358, "Afficher la somme vectorielle"},
     {360, "Le navigateur par défaut n'a pas pu être lancé.\nOuvrez vous-même cette adresse:"},
+    {361, "Ce fichier est trop long: seul son début est affiché."},
 };
 
 void Languages::SetStrings_fr()

@@ -265,6 +265,7 @@ static const CatalogueText kPortugueseTexts[] = {
     {357, "Logarítmico"},
     {358, "Mostrar soma vetorial"},
     {360, "Não foi possível iniciar o navegador predefinido.\nAbra este endereço manualmente:"},
+    {361, "Este arquivo é longo demais: só o seu início é mostrado."},
 };
 
 void Languages::SetStrings_pt()

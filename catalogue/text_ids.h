@@ -291,6 +291,8 @@ enum TextId : int {
 
     // Instrument address dialog: no browser could be started.
     kIdOpenAddressYourself = 360,
+    // Logger view: a log longer than it shows.
+    kIdLogShownInPart = 361,
 
     // The language names, in LanguageCode order.
     kIdFirstLanguageName = 10000,

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr Biquad kPassThrough{1.0f, 0.0f, 0.0f, 0.0f, 0.0f};
-constexpr Biquad kBlock{0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+constexpr Biquad kSilentSection{0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
 
 }  // namespace
 
@@ -19,9 +19,9 @@ Biquad DesignBiquad(BiquadKind kind, double cornerHz, double q, int sampleRate)
     const bool belowBand = !(cornerHz > 0.0) || sampleRate <= 0;
     const bool aboveBand = !belowBand && 2.0 * cornerHz >= sampleRate;
     if (belowBand)
-        return kind == BiquadKind::HighPass ? kPassThrough : kBlock;
+        return kind == BiquadKind::HighPass ? kPassThrough : kSilentSection;
     if (aboveBand)
-        return kind == BiquadKind::LowPass ? kPassThrough : kBlock;
+        return kind == BiquadKind::LowPass ? kPassThrough : kSilentSection;
 
     // Designed in double, run in single precision.
     const double w0 = 2.0 * kPi * cornerHz / sampleRate;

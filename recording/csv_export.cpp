@@ -248,8 +248,8 @@ bool Functions::ExportCSV(const wxString& path)
         WriteSampleRows(out, rows, 1000.0, m_SISsps);
     }
     out.Flush();
-    // A record file that cannot be read gives the rows it held, reported
-    // as a failure; a failed write replaces nothing.
-    const bool written = file.Commit();
-    return written && out.Complete();
+    // Rows missing (a record file cut short, replaced or moved since it was
+    // loaded) or a failed write: the temporary file goes and an existing
+    // file of that name stays as it was.
+    return out.Complete() && file.Commit();
 }

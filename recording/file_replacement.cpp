@@ -1,7 +1,6 @@
 #include "recording/file_replacement.h"
 
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +13,8 @@ namespace {
 
 // Room for the dot and the suffix in a name of at most NAME_MAX bytes.
 constexpr std::size_t kLongestNamePart = 200;
-constexpr int kNameAttempts = 100;
+constexpr char kTemporarySuffix[] = ".XXXXXX";
+constexpr mode_t kNewFileMode = 0666;
 
 long long g_spaceLeft = -1;
 
@@ -31,16 +31,23 @@ void SplitPath(const std::string& path, std::string& folder, std::string& name)
     }
 }
 
-std::string Suffix(int attempt)
+// The process's umask, read without changing it: setting it to read it
+// would leave a moment in which a file made elsewhere gets other bits.
+mode_t CurrentUmask()
 {
-    static unsigned long counter = 0;
-    const unsigned long long seed =
-        static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-        (static_cast<unsigned long long>(::getpid()) << 20) ^ (++counter * 0x9E3779B97F4A7C15ULL) ^
-        static_cast<unsigned long long>(attempt);
-    char text[16];
-    std::snprintf(text, sizeof text, ".%08llx", seed & 0xFFFFFFFFULL);
-    return text;
+    if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[128];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status) != nullptr)
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(status);
+        if (found)
+            return static_cast<mode_t>(mask & 0777);
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
 }
 
 }  // namespace
@@ -65,10 +72,13 @@ FileReplacement::FileReplacement(const wxString& target)
         }
     }
     if (::stat(m_target.c_str(), &info) == 0) {
-        if (!S_ISREG(info.st_mode))
+        // A rename would replace a write-protected file all the same: the
+        // file's own mode decides, as for a write into it.
+        if (!S_ISREG(info.st_mode) || ::faccessat(AT_FDCWD, m_target.c_str(), W_OK, AT_EACCESS) != 0)
             return;
-        m_keepMode = true;
         m_mode = info.st_mode & 07777;
+    } else {
+        m_mode = kNewFileMode & ~CurrentUmask();
     }
     std::string folder;
     std::string name;
@@ -77,15 +87,12 @@ FileReplacement::FileReplacement(const wxString& target)
         return;
     if (name.size() > kLongestNamePart)
         name.resize(kLongestNamePart);
-    for (int attempt = 0; attempt < kNameAttempts && m_fd < 0; ++attempt) {
-        m_temporary = folder + "/." + name + Suffix(attempt);
-        // 0666 less the umask, as any new file; the target's bits at Commit.
-        m_fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (m_fd < 0 && errno != EEXIST && errno != EINTR)
-            break;
-    }
-    if (m_fd < 0)
-        m_temporary.clear();
+    // Made 0600, so that nobody else reads the bytes before Commit gives
+    // the file its mode.
+    std::string temporary = folder + "/." + name + kTemporarySuffix;
+    m_fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (m_fd >= 0)
+        m_temporary = temporary;
 }
 
 FileReplacement::~FileReplacement()
@@ -126,7 +133,7 @@ bool FileReplacement::Commit()
     if (m_fd < 0)
         return false;
     bool ok = !m_failed;
-    ok = ok && (!m_keepMode || ::fchmod(m_fd, m_mode) == 0);
+    ok = ok && ::fchmod(m_fd, m_mode) == 0;
     ok = ok && ::fsync(m_fd) == 0;
     ok = ::close(m_fd) == 0 && ok;
     m_fd = -1;

@@ -13,9 +13,10 @@
 
 class FileReplacement {
 public:
-    // Prepares the temporary file beside target. A link is followed, so
-    // that the file it names is the one replaced; an existing target that
-    // is not a regular file (a folder, a FIFO, a device) is refused.
+    // Prepares the temporary file beside target, readable by its owner
+    // only. A link is followed, so that the file it names is the one
+    // replaced; an existing target that is not a regular file (a folder, a
+    // FIFO, a device) or that this process may not write is refused.
     explicit FileReplacement(const wxString& target);
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;
@@ -25,9 +26,9 @@ public:
     // Appends size bytes; after the first failure nothing more is written
     // and Commit fails.
     bool Write(const void* data, std::size_t size);
-    // Syncs the file and renames it over the target, which keeps the
-    // target's permission bits (a new file has 0666 less the umask). Any
-    // failure removes the temporary file and leaves the target as it was.
+    // Gives the file the target's permission bits (a new file 0666 less
+    // the umask), syncs it and renames it over the target. Any failure
+    // removes the temporary file and leaves the target as it was.
     bool Commit();
 
 private:
@@ -37,7 +38,6 @@ private:
     std::string m_temporary;
     int m_fd = -1;
     bool m_failed = false;
-    bool m_keepMode = false;
     mode_t m_mode = 0;
 };
 

@@ -21,10 +21,6 @@ public:
     // directory); header only unless full. False leaves every recording
     // global as it was.
     bool LoadSIStoMEM(bool full);
-    signed char ReadCharFromSIS(int offset);
-    int ReadIntFromSIS(int offset);
-    float ReadFloatFromSIS(int offset);
-    bool TranslateSIS(bool full);
     // Window startMs..endMs of the loaded long-term KBf record.
     void LoadKBfWave(unsigned long startMs, unsigned long endMs);
     // Where LoadKBfWave reports its progress; none by default.
@@ -72,7 +68,7 @@ private:
     // after that from the open file of fileLength bytes.
     bool LoadCurrentLayout(const unsigned char* header, size_t size, wxFileOffset fileLength, bool full);
     // The older layout, from a header already read, the same way.
-    bool LoadOlderLayout(const unsigned char* header, size_t size, wxFileOffset fileLength, bool full);
+    bool TranslateSIS(const unsigned char* header, size_t size, wxFileOffset fileLength, bool full);
     // The window of a long-term KBf record of `seconds` into the sample
     // stores, from a file opened for the purpose. False, with nothing
     // written, when the file cannot hold the record.

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr std::size_t kBlock = 1 << 16;
+constexpr std::size_t kCopyChunkBytes = 1 << 16;
 
 bool Exists(const wxString& path)
 {
@@ -38,10 +38,10 @@ bool SameContents(const wxString& a, const wxString& b)
     if (!OpenRegularFile(first, a, &firstSize) || !OpenRegularFile(second, b, &secondSize) ||
         firstSize != secondSize)
         return false;
-    std::vector<char> x(kBlock);
-    std::vector<char> y(kBlock);
+    std::vector<char> x(kCopyChunkBytes);
+    std::vector<char> y(kCopyChunkBytes);
     for (;;) {
-        const ssize_t got = first.Read(x.data(), kBlock);
+        const ssize_t got = first.Read(x.data(), kCopyChunkBytes);
         if (got == wxInvalidOffset)
             return false;
         if (got == 0)
@@ -82,10 +82,10 @@ bool CopyRecordFile(const wxString& source, const wxString& target)
     // Created exclusively: an existing file of that name is never touched.
     if (Exists(target) || !out.Create(target, false))
         return false;
-    std::vector<char> buffer(kBlock);
+    std::vector<char> buffer(kCopyChunkBytes);
     bool ok = true;
     for (;;) {
-        const ssize_t got = in.Read(buffer.data(), kBlock);
+        const ssize_t got = in.Read(buffer.data(), kCopyChunkBytes);
         if (got == wxInvalidOffset) {
             ok = false;
             break;

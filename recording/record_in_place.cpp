@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -38,7 +39,25 @@ bool RecordInPlace::Open(const wxString& name)
     m_fd = OpenRegularFileForWriting(name, &size);
     if (m_fd < 0)
         return false;
-    m_size = static_cast<wxFileOffset>(size);
+    // Another save of the same record, in this process or another, waits
+    // for this one to close: the check of the bytes, the write, the read
+    // back and a roll back then see no other hand. The lock belongs to this
+    // descriptor alone, so no other close in the process drops it.
+    struct flock whole = {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    int locked;
+    do
+        locked = ::fcntl(m_fd, F_OFD_SETLKW, &whole);
+    while (locked != 0 && errno == EINTR);
+    struct stat info;
+    // The size as it stands once the record is ours.
+    if (locked != 0 || ::fstat(m_fd, &info) != 0) {
+        ::close(m_fd);
+        m_fd = -1;
+        return false;
+    }
+    m_size = static_cast<wxFileOffset>(info.st_size);
     return true;
 }
 
@@ -63,9 +82,12 @@ bool RecordInPlace::Replace(std::size_t offset, const unsigned char* fresh, cons
     }
     if (good)
         return true;
-    // Whatever part of the span went through, the old bytes go back over it.
-    while (::pwrite(m_fd, old, length, at) < 0 && errno == EINTR) {
+    // The old bytes go back over what this write reached, and no further.
+    const std::size_t reached = wrote > 0 ? static_cast<std::size_t>(wrote) : 0;
+    if (reached > 0) {
+        while (::pwrite(m_fd, old, reached, at) < 0 && errno == EINTR) {
+        }
+        ::fdatasync(m_fd);
     }
-    ::fdatasync(m_fd);
     return false;
 }

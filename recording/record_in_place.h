@@ -21,15 +21,16 @@ public:
 
     // Opens name, relative to the current directory and spelt for the
     // system as the reader spells it, for reading and writing, neither
-    // created nor truncated. Only a regular file is kept open.
+    // created nor truncated, and holds a write lock on it until destroyed
+    // (waiting for another save's). Only a regular file is kept open.
     bool Open(const wxString& name);
     int Descriptor() const { return m_fd; }
     wxFileOffset Size() const { return m_size; }
 
     // fresh over the length bytes at offset, in one positioned write, made
     // durable and read back. On a short write, a failed flush or bytes that
-    // read back otherwise, old goes back over the span and the answer is
-    // false.
+    // read back otherwise, old goes back over the bytes the write reached
+    // and the answer is false.
     bool Replace(std::size_t offset, const unsigned char* fresh, const unsigned char* old,
                  std::size_t length);
 

@@ -153,8 +153,13 @@ void ReadRecordingSettings(const unsigned char* h, const SampleShape& shape, Rec
         r.geoTest[ch] = true;
         r.trgLevel[ch] = -1;
     }
-    for (int ch = 0; ch < shape.count; ++ch)
+    // The zero-crossing frequency is the only one the layout stores: it
+    // stands for the spectrum ones too until a full load works them out,
+    // so that a header-only read never shows another record's.
+    for (int ch = 0; ch < shape.count; ++ch) {
         r.freqZC[ch] = h[old::kZeroCrossing + ch];
+        r.freqFFTPk[ch] = r.freqFFT25[ch] = r.freqFFT50[ch] = r.freqFFT75[ch] = r.freqZC[ch];
+    }
 }
 
 // Each used slot's transducer, decimals and peak for its channel; the
@@ -223,15 +228,7 @@ void FindVectorSums(const unsigned char* h, const SampleShape& shape, const Slot
 
 }  // namespace
 
-bool Functions::TranslateSIS(bool full)
-{
-    unsigned char h[old::kHeaderSize];
-    if (ReadUpTo(m_File, 0, h, sizeof h) != sizeof h)
-        return false;
-    return LoadOlderLayout(h, sizeof h, FileLength(m_File), full);
-}
-
-bool Functions::LoadOlderLayout(const unsigned char* h, size_t size, wxFileOffset fileLength, bool full)
+bool Functions::TranslateSIS(const unsigned char* h, size_t size, wxFileOffset fileLength, bool full)
 {
     if (size < old::kHeaderSize)
         return false;

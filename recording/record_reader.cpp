@@ -132,7 +132,7 @@ bool Functions::LoadSIStoMEM(bool full)
         if (typeByte >= EQUIP_FIRST_CURRENT_LAYOUT)
             loaded = LoadCurrentLayout(header, size, fileLength, full);
         else if (typeByte != EQUIP_NOT_A_RECORD)
-            loaded = LoadOlderLayout(header, size, fileLength, full);
+            loaded = TranslateSIS(header, size, fileLength, full);
     }
     // Closed directly: the toolkit's close adds only a message, and that
     // for a failure nothing here could act on.
@@ -228,28 +228,4 @@ bool Functions::LoadCurrentLayout(const unsigned char* header, size_t size, wxFi
         CalcFFT(0, samples);
     ApplyKBfShortRule();
     return true;
-}
-
-signed char Functions::ReadCharFromSIS(int offset)
-{
-    unsigned char byte[1];
-    if (offset < 0 || !ReadExactly(m_File, offset, byte, sizeof byte))
-        return 0;
-    return layout::Int8At(byte, 0);
-}
-
-int Functions::ReadIntFromSIS(int offset)
-{
-    unsigned char bytes[2];
-    if (offset < 0 || !ReadExactly(m_File, offset, bytes, sizeof bytes))
-        return 0;
-    return layout::Int16At(bytes, 0);
-}
-
-float Functions::ReadFloatFromSIS(int offset)
-{
-    unsigned char bytes[4];
-    if (offset < 0 || !ReadExactly(m_File, offset, bytes, sizeof bytes))
-        return 0;
-    return layout::Float32At(bytes, 0);
 }

@@ -13,7 +13,8 @@ int OpenRegular(const char* path, int access, off_t* size)
     if (path == nullptr)
         return -1;
     // O_NONBLOCK: the open of a FIFO with no writer returns at once instead
-    // of waiting for one; the status call then tells what was opened.
+    // of waiting for one; the status call then tells what was opened. It is
+    // left on: reads and writes of a regular file never wait for it.
     int fd;
     do
         fd = ::open(path, access | O_NONBLOCK | O_CLOEXEC);
@@ -21,7 +22,7 @@ int OpenRegular(const char* path, int access, off_t* size)
     if (fd < 0)
         return -1;
     struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return -1;
     }
@@ -54,11 +55,6 @@ int OpenRegularName(const wxString& name, int access, off_t* size)
 }
 
 }  // namespace
-
-int OpenRegularFile(const char* path, off_t* size)
-{
-    return OpenRegular(path, O_RDONLY, size);
-}
 
 int OpenRegularFile(const wxString& name, off_t* size)
 {

@@ -8,11 +8,10 @@
 
 #include <sys/types.h>
 
-// A read-only descriptor (close-on-exec, blocking again once checked) of
-// the regular file at path, with its size in *size when size is given;
-// -1 for anything else, without ever waiting for a writer.
-int OpenRegularFile(const char* path, off_t* size = nullptr);
-// The same for a name as the program holds it, in the file name encoding.
+// A read-only, close-on-exec descriptor of the regular file name (in the
+// file name encoding), with its size in *size when size is given; -1 for
+// anything else, without ever waiting for a writer. The descriptor stays
+// non-blocking, which changes nothing for a regular file.
 int OpenRegularFile(const wxString& name, off_t* size = nullptr);
 // A read-write descriptor of the regular file name, neither created nor
 // truncated, with its size; -1 for anything else, without waiting.

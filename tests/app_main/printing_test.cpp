@@ -263,6 +263,26 @@ namespace {
 
 class LoggerTest : public ::testing::Test {
 protected:
+    // The log chooser answers with name in the test's folder.
+    void WillChoose(const std::string& name)
+    {
+        const std::string folder = folder_.Path();
+        Frame().SetLogChooser([folder, name](wxWindow*, wxString& chosenFolder, wxString& chosenName) {
+            chosenFolder = wxString::FromUTF8(folder);
+            chosenName = wxString::FromUTF8(name);
+            return true;
+        });
+    }
+    // The logger's text control, once shown.
+    static wxTextCtrl* ShownLog()
+    {
+        for (wxWindow* w : Frame().GetChildren())
+            for (wxWindow* c : w->GetChildren())
+                if (auto* text = dynamic_cast<wxTextCtrl*>(c); text != nullptr && c->IsShownOnScreen())
+                    return text;
+        return nullptr;
+    }
+
     app_test::TempFolder folder_;
 };
 
@@ -273,22 +293,10 @@ TEST_F(LoggerTest, ShowsTheLogInAFixedPitchFontOverTheWindow)
         log << "2026-12-01 08:00:00 start\n2026-12-01 08:05:12 trigger ch1\n";
     }
     RestartProgram();
-    const std::string folder = folder_.Path();
-    Frame().SetLogChooser([folder](wxWindow*, wxString& chosenFolder, wxString& chosenName) {
-        chosenFolder = wxString::FromUTF8(folder);
-        chosenName = "unit.log";
-        return true;
-    });
+    WillChoose("unit.log");
     Choose(1023);
     Pump(50);
-    auto* text = dynamic_cast<wxTextCtrl*>(
-        Frame().FindWindow([&] {
-            for (wxWindow* w : Frame().GetChildren())
-                for (wxWindow* c : w->GetChildren())
-                    if (dynamic_cast<wxTextCtrl*>(c) && c->IsShownOnScreen())
-                        return c->GetId();
-            return static_cast<int>(wxID_NONE);
-        }()));
+    wxTextCtrl* text = ShownLog();
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->GetValue().Contains("trigger ch1"));
     EXPECT_EQ(text->GetFont().GetFamily(), wxFONTFAMILY_TELETYPE);
@@ -302,11 +310,7 @@ TEST_F(LoggerTest, ShowsTheLogInAFixedPitchFontOverTheWindow)
 
     // A log that cannot be read: nothing reported, the window stays usable.
     Choose(1021);
-    Frame().SetLogChooser([folder](wxWindow*, wxString& chosenFolder, wxString& chosenName) {
-        chosenFolder = wxString::FromUTF8(folder);
-        chosenName = "missing.log";
-        return true;
-    });
+    WillChoose("missing.log");
     Choose(1023);
     EXPECT_EQ(m_FileName, "missing.log");
     EXPECT_TRUE(ToolEnabled(1021));
@@ -318,6 +322,51 @@ TEST_F(LoggerTest, ShowsTheLogInAFixedPitchFontOverTheWindow)
     Choose(1023);
     EXPECT_EQ(m_FileName, "kept");
     EXPECT_FALSE(ToolEnabled(1021));
+}
+
+// A log far longer than any instrument writes shows its first lines only,
+// whole, at once, and the user is told so; a short one says nothing.
+TEST_F(LoggerTest, ALongLogShowsItsStartAndSaysSo)
+{
+    const std::string line = "2026-12-01 08:05:12 trigger ch1 peak 12.345 mm/s freq 23 Hz\n";
+    {
+        std::ofstream log(folder_.File("long.log"), std::ios::binary);
+        log << "first entry\n";
+        for (std::size_t written = 0; written < (3u << 20); written += line.size())
+            log << line;
+        log << "last entry\n";
+    }
+    RestartProgram();
+    std::vector<wxString> told;
+    BrowserPrompts prompts;
+    prompts.tell = [&told](wxWindow*, const wxString& message, const wxString&) { told.push_back(message); };
+    Frame().SetBrowserPrompts(prompts);
+    WillChoose("long.log");
+    Choose(1023);
+    Pump(50);
+    wxTextCtrl* text = ShownLog();
+    ASSERT_NE(text, nullptr);
+    const wxString shown = text->GetValue();
+    EXPECT_TRUE(shown.StartsWith("first entry\n"));
+    EXPECT_FALSE(shown.Contains("last entry"));
+    EXPECT_TRUE(shown.EndsWith(wxString::FromUTF8(line)));
+    EXPECT_LE(shown.length(), 1u << 20);
+    EXPECT_GT(shown.length(), (1u << 20) - line.size());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], "This file is too long: only its beginning is shown.");
+
+    Choose(1021);
+    told.clear();
+    {
+        std::ofstream log(folder_.File("short.log"), std::ios::binary);
+        log << "first entry\n" << line << "last entry\n";
+    }
+    WillChoose("short.log");
+    Choose(1023);
+    Pump(50);
+    ASSERT_NE(ShownLog(), nullptr);
+    EXPECT_TRUE(ShownLog()->GetValue().EndsWith("last entry\n"));
+    EXPECT_TRUE(told.empty());
 }
 
 }  // namespace

@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -44,6 +47,25 @@ void BM_HeaderOnlyScan(benchmark::State& state)
         if (loaded != kFolderRecords)
             state.SkipWithError("a record was refused");
     }
+    state.counters["records/s"] =
+        benchmark::Counter(kFolderRecords, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// Its floor over the same records: open, one positioned read, close.
+void BM_HeaderOnlyScanFloor(benchmark::State& state)
+{
+    const std::vector<std::string>& names = Folder();
+    fs::current_path(g_root / "folder");
+    char header[1024];
+    for (auto _ : state)
+        for (const std::string& name : names) {
+            const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0 || ::pread(fd, header, sizeof header, 0) <= 0)
+                state.SkipWithError("read failed");
+            if (fd >= 0)
+                ::close(fd);
+            benchmark::DoNotOptimize(header);
+        }
     state.counters["records/s"] =
         benchmark::Counter(kFolderRecords, benchmark::Counter::kIsIterationInvariantRate);
 }
@@ -114,6 +136,7 @@ void BM_CsvSameBytesInOnePiece(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_HeaderOnlyScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeaderOnlyScanFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BrowserScanIntoRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CsvExport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CsvSameBytesInOnePiece)->Unit(benchmark::kMillisecond);

@@ -195,8 +195,8 @@ void BM_FolderHeaderPlainRead(benchmark::State& state)
 // The floor of a scan: open, one positioned read of the header, close;
 // with a size call, also what a reader needs to refuse a truncated record:
 // a seek to the end, or the status call after a non-blocking open that
-// also refuses what is not a plain file (and the call that makes the
-// descriptor blocking again).
+// also refuses what is not a plain file (left non-blocking, as the reader
+// leaves it: a regular file reads the same).
 enum class SizeCall { kNone, kSeek, kStatus };
 
 void FolderHeaderFloor(benchmark::State& state, SizeCall size)
@@ -215,7 +215,7 @@ void FolderHeaderFloor(benchmark::State& state, SizeCall size)
             if (ok && size == SizeCall::kSeek)
                 ok = ::lseek(fd, 0, SEEK_END) > 0;
             if (ok && size == SizeCall::kStatus)
-                ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::fcntl(fd, F_SETFL, 0) == 0;
+                ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
             if (!ok || ::pread(fd, header, sizeof header, 0) <= 0)
                 state.SkipWithError("read failed");
             if (fd >= 0)

@@ -246,8 +246,9 @@ TEST_F(FrameTest, CompanyLinesStandUprightWhateverTheDrawingBeforeLeft)
     }
     for (const auto* texts : {&before, &after})
         for (const SvgItem& t : *texts)
-            if (t.text == "Quarry Works" || t.text == "North Pit")
+            if (t.text == "Quarry Works" || t.text == "North Pit") {
                 EXPECT_EQ(t.Font("font-style"), "normal") << t.text;
+            }
 }
 
 // Long company lines and every sheet's titles in every language stay in

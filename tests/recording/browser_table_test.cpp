@@ -2,6 +2,7 @@
 // of a folder of writer-made records, and the cell rules of the filters.
 #include "catalogue/languages.h"
 #include "recording/browser_table.h"
+#include "recording/functions.h"
 #include "recording/state/globals.h"
 #include "tests/recording/reader_fixture.h"
 #include "tests/recording/saved_globals.h"
@@ -319,6 +320,39 @@ TEST_F(BrowserScan, AFolderThatCannotBeListedGivesNoRowsAndLeavesTheCurrentDirec
     Write(sistest::MakeEventRecord(), "abcsis");
     EXPECT_TRUE(ScanRecordFolder(wxString::FromUTF8(folder_.string()), rows));
     EXPECT_TRUE(rows.empty());
+}
+
+// The older layout stores a zero-crossing frequency only: read header-only
+// after a record with spectrum frequencies, its cell shows its own whatever
+// frequency the settings ask for.
+TEST_F(BrowserScan, OlderRecordAfterAnotherShowsItsOwnFrequency)
+{
+    sistest::RecordSpec current = sistest::MakeEventRecord(3, 1000, 2);
+    for (sistest::ChannelSpec& channel : current.channels) {
+        channel.freqZC = 61;
+        channel.freqFFTPk = 77;
+        channel.freqFFT25 = 78;
+        channel.freqFFT50 = 79;
+        channel.freqFFT75 = 80;
+    }
+    Write(current, "00000001.sis");
+    sistest::RecordSpec older = sistest::MakeOlderLayoutRecord(3, 1000, 2);
+    for (sistest::ChannelSpec& channel : older.channels)
+        channel.freqZC = 22;
+    Write(older, "00000002.sis");
+    for (int setting : {FREQ_ZERO_CROSSING, FREQ_FFT_PEAK, FREQ_FFT_ENERGY_25, FREQ_FFT_ENERGY_50,
+                        FREQ_FFT_ENERGY_75}) {
+        m_Conf_TypeFreq = setting;
+        for (const char* name : {"00000001.sis", "00000002.sis"}) {
+            m_FileName = name;
+            ASSERT_TRUE(Functions().LoadSIStoMEM(false)) << name;
+        }
+        BrowserRow row;
+        FillRowOfLoadedRecord("00000002.sis", row);
+        for (int ch = 0; ch < 3; ++ch)
+            EXPECT_TRUE(row[BROWSER_FIRST_CHANNEL + ch].EndsWith("\n22 Hz"))
+                << "setting " << setting << ", channel " << ch + 1 << ": " << row[BROWSER_FIRST_CHANNEL + ch];
+    }
 }
 
 }  // namespace

@@ -12,8 +12,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <set>
 #include <string>
 
 namespace {
@@ -156,25 +159,50 @@ TEST_F(CsvExport, LongTermRecordRowsComeFromTheRecordFileAtFullResolution)
     EXPECT_NE(csv.find("\n\r\"2.9\","), std::string::npos);
 }
 
+// The rows of a long-term record come from its file at export time: when
+// that file has changed since the load, the export fails and an existing
+// file of the chosen name keeps every byte, with nothing left beside it.
+TEST_F(CsvExport, AFailedExportLeavesTheOldFileAsItWas)
+{
+    namespace fs = std::filesystem;
+    const fs::path record = folder_ / "0000L.sis";
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"record moved", [&] { fs::rename(record, folder_ / "moved.sis"); }},
+        {"record cut short", [&] { fs::resize_file(record, 8192 + 12 * 100 + 5); }},
+        {"record replaced by a shorter one",
+         [&] { ASSERT_TRUE(sistest::WriteRecord(sistest::MakeKBfLongRecord(2), record.string())); }},
+    };
+    const std::string old = "\"Time\",\"an export the user keeps\"\n\r";
+    for (const auto& c : cases) {
+        for (const auto& entry : fs::directory_iterator(folder_))
+            fs::remove_all(entry.path());
+        WriteAndLoad(sistest::MakeKBfLongRecord(10), "0000L.sis", false);
+        std::ofstream(folder_ / "out.csv", std::ios::binary) << old;
+        c.change();
+        std::set<std::string> before;
+        for (const auto& entry : fs::directory_iterator(folder_))
+            before.insert(entry.path().filename().string());
+
+        EXPECT_FALSE(Functions().ExportCSV(wxString::FromUTF8((folder_ / "out.csv").string()))) << c.what;
+        std::ifstream in(folder_ / "out.csv", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old) << c.what;
+        std::set<std::string> after;
+        for (const auto& entry : fs::directory_iterator(folder_))
+            after.insert(entry.path().filename().string());
+        EXPECT_EQ(after, before) << c.what;
+    }
+}
+
 TEST_F(CsvExport, FailuresAreNotReportedAsSuccess)
 {
-    WriteAndLoad(sistest::MakeKBfLongRecord(10), "0000L.sis", false);
-    // The record file has gone: the header alone, and false.
-    std::filesystem::rename(folder_ / "0000L.sis", folder_ / "gone.sis");
-    const wxString path = wxString::FromUTF8((folder_ / "out.csv").string());
-    EXPECT_FALSE(Functions().ExportCSV(path));
-    // A record file cut short: the whole rows it holds, and false.
-    std::filesystem::copy_file(folder_ / "gone.sis", folder_ / "0000L.sis");
-    std::filesystem::resize_file(folder_ / "0000L.sis", 8192 + 12 * 100 + 5);
-    EXPECT_FALSE(Functions().ExportCSV(path));
-    std::ifstream in(folder_ / "out.csv", std::ios::binary);
-    const std::string csv((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(Lines(csv), 101u);
     // A file that cannot be made.
+    WriteAndLoad(sistest::MakeEventRecord(3, 1000, 2), "1.sis", true);
     EXPECT_FALSE(Functions().ExportCSV(wxString::FromUTF8((folder_ / "no/such/folder.csv").string())));
     if (std::FILE* full = std::fopen("/dev/full", "w")) {
         std::fclose(full);
-        WriteAndLoad(sistest::MakeEventRecord(3, 1000, 2), "1.sis", true);
         EXPECT_FALSE(Functions().ExportCSV("/dev/full"));
     }
 }

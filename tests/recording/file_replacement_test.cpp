@@ -19,8 +19,11 @@
 #include <set>
 #include <string>
 
+#include <grp.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -156,6 +159,85 @@ TEST_F(FileReplacementTest, ReplacedFilesKeepTheirModeAndLinks)
     EXPECT_EQ(Contents(real).rfind("\"Time\",", 0), 0u);
     EXPECT_EQ(Names(folder_ / "real"), std::set<std::string>{"data.csv"});
     EXPECT_EQ(Names(folder_), (std::set<std::string>{"00000001.sis", "new.ley", "secret.ley", "real", "link.csv"}));
+}
+
+// The bytes stay the owner's alone until the file is complete: made 0600,
+// the temporary file takes the target's mode (or 0666 less the umask for
+// a new target) only when it replaces the target.
+TEST_F(FileReplacementTest, TheTemporaryFileIsPrivateUntilCommit)
+{
+    const fs::path existing = folder_ / "shared.csv";
+    std::ofstream(existing, std::ios::binary) << kOldBytes;
+    ASSERT_EQ(::chmod(existing.c_str(), 0644), 0);
+    for (const fs::path& target : {folder_ / "fresh.csv", existing}) {
+        const std::set<std::string> before = Names(folder_);
+        FileReplacement file(wxString::FromUTF8(target.string()));
+        ASSERT_TRUE(file.IsOpened()) << target;
+        ASSERT_TRUE(file.Write("a,b\n\r", 5)) << target;
+        std::set<std::string> made = Names(folder_);
+        for (const std::string& name : before)
+            made.erase(name);
+        ASSERT_EQ(made.size(), 1u) << target;
+        EXPECT_EQ(Mode(folder_ / *made.begin()), 0600u) << target;
+        ASSERT_TRUE(file.Commit()) << target;
+        EXPECT_EQ(Mode(target), 0644u) << target;
+        EXPECT_EQ(Contents(target), "a,b\n\r") << target;
+    }
+}
+
+// A file its owner has made read-only is not replaced by either writer,
+// though the folder would let a rename through. Run as an ordinary user,
+// so that the answer does not come from root's rights.
+TEST_F(FileReplacementTest, AWriteProtectedFileIsNotReplaced)
+{
+    constexpr uid_t kNobody = 65534;
+    const bool root = ::geteuid() == 0;
+    const fs::path shared = folder_ / "shared";
+    fs::create_directory(shared);
+    ASSERT_EQ(::chmod(folder_.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 0777), 0);
+    const struct {
+        const char* name;
+        mode_t mode;
+        bool replaced;
+    } files[] = {{"protected.csv", 0444, false}, {"protected.ley", 0444, false},
+                 {"open.csv", 0644, true},      {"open.ley", 0644, true}};
+    for (const auto& f : files) {
+        const fs::path path = shared / f.name;
+        std::ofstream(path, std::ios::binary) << kOldBytes;
+        if (root) {
+            ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+        }
+        ASSERT_EQ(::chmod(path.c_str(), f.mode), 0);
+    }
+    const std::set<std::string> before = Names(shared);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            ::_exit(100);
+        int answers = 0;
+        for (std::size_t i = 0; i < std::size(files); ++i) {
+            const wxString path = wxString::FromUTF8((shared / files[i].name).string());
+            const bool written = fs::path(files[i].name).extension() == ".csv"
+                                     ? Functions().ExportCSV(path)
+                                     : WriteLeyFile(path, LargeTable());
+            answers |= (written ? 1 : 0) << i;
+        }
+        ::_exit(answers);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 100) << "could not become an ordinary user";
+    for (std::size_t i = 0; i < std::size(files); ++i) {
+        const fs::path path = shared / files[i].name;
+        EXPECT_EQ((WEXITSTATUS(status) >> i & 1) != 0, files[i].replaced) << files[i].name;
+        EXPECT_EQ(Contents(path) == kOldBytes, !files[i].replaced) << files[i].name;
+        EXPECT_EQ(Mode(path), files[i].mode) << files[i].name;
+    }
+    EXPECT_EQ(Names(shared), before);
 }
 
 }  // namespace

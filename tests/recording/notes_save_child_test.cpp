@@ -313,6 +313,81 @@ TEST_F(NotesSaveChild, KilledAtAnyMomentLeavesTheOldRecordOrTheNewOne)
     }
 }
 
+// --- Two saves at once ---------------------------------------------------------
+
+// How one saver of a pair ended: true saved, false refused; -1 when it
+// said neither.
+int SaverAnswer(Child& server)
+{
+    int answer = -1;
+    for (std::string said = ReadLine(server.output, 10000);; said = ReadLine(server.output, 10000)) {
+        if (said == "saved")
+            answer = 1;
+        else if (said == "refused")
+            answer = 0;
+        else if (said.rfind("ended ", 0) == 0 || said.empty())
+            return answer;
+    }
+}
+
+// Two processes load the same record and save their own note 1 within the
+// same milliseconds, pair after pair. Whatever the interleaving, a save
+// that says "saved" leaves its note in the record unless the other save of
+// the pair replaced it afterwards, and one that says "refused" leaves its
+// note out.
+TEST_F(NotesSaveChild, TwoSavesAtOnceEachTellTheTruth)
+{
+    const std::string folder = m_scratch.Path();
+    const std::string name = "0000EV02.sis";
+    ASSERT_TRUE(sistest::WriteRecord(sistest::MakeEventRecord(3, 1024, 2), folder + "/" + name));
+    const std::string path = folder + "/" + name;
+    Child first = Start({s_program, "--serve", folder, name, "note two", "post"}, true);
+    Child second = Start({s_program, "--serve", folder, name, "note two", "post"}, true);
+    ASSERT_GT(first.pid, 0);
+    ASSERT_GT(second.pid, 0);
+
+    constexpr int kPairs = 300;
+    int bothSaved = 0;
+    int untrue = 0;
+    const std::vector<unsigned char> start = FirstSector(path);
+    ASSERT_EQ(start.size(), kSector);
+    std::string held(start.begin() + 64, start.begin() + 64 + kNoteBytes);
+    for (int pair = 0; pair < kPairs; ++pair) {
+        const std::string notes[2] = {"first " + std::to_string(pair), "second " + std::to_string(pair)};
+        Child* servers[2] = {&first, &second};
+        for (int k = 0; k < 2; ++k) {
+            const std::string line = notes[k] + "\n";
+            ASSERT_EQ(write(servers[k]->input, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+        }
+        for (Child* server : servers)
+            ASSERT_EQ(ReadLine(server->output, 10000).rfind("loaded ", 0), 0u) << "pair " << pair;
+        const int answers[2] = {SaverAnswer(first), SaverAnswer(second)};
+        ASSERT_NE(answers[0], -1) << "pair " << pair;
+        ASSERT_NE(answers[1], -1) << "pair " << pair;
+
+        const std::vector<unsigned char> sector = FirstSector(path);
+        const std::string now(sector.begin() + 64, sector.begin() + 64 + kNoteBytes);
+        bool truthful;
+        if (answers[0] == 1 && answers[1] == 1)
+            truthful = now == Padded(notes[0]) || now == Padded(notes[1]);
+        else if (answers[0] == 1 || answers[1] == 1)
+            truthful = now == Padded(notes[answers[0] == 1 ? 0 : 1]);
+        else
+            truthful = now == held;
+        if (!truthful) {
+            ++untrue;
+            ADD_FAILURE() << "pair " << pair << ": answers " << answers[0] << ", " << answers[1]
+                          << ", record holds \"" << now << "\"";
+        }
+        bothSaved += answers[0] == 1 && answers[1] == 1 ? 1 : 0;
+        held = now;
+        ASSERT_TRUE(Loads(folder, name)) << "pair " << pair;
+    }
+    EXPECT_EQ(Finish(first), 0);
+    EXPECT_EQ(Finish(second), 0);
+    std::printf("%d pairs of saves at once: %d both saved, %d answers untrue\n", kPairs, bothSaved, untrue);
+}
+
 // --- Run as an ordinary user --------------------------------------------------
 
 struct Placement {

@@ -293,14 +293,12 @@ TEST_F(ReaderTest, OlderHeaderOnlyLoadLeavesWhatTheLayoutDoesNotStore)
 {
     m_Trans[3][0] = 8.0f;
     m_SISPkTime[0] = 11.0f;
-    m_SISFreqFFTPk[0] = 33;
     m_SISVSum1 = 4.0f;
     m_SISVtime2 = 6.0f;
     m_SISKBfTm[1] = 2.0f;
     WriteAndLoad(sistest::MakeOlderLayoutRecord(3, 100, 1), "0000A108.sis", false);
     EXPECT_EQ(m_Trans[3][0], 8.0f);
     EXPECT_EQ(m_SISPkTime[0], 11.0f);
-    EXPECT_EQ(m_SISFreqFFTPk[0], 33);
     EXPECT_EQ(m_SISVSum1, 4.0f);
     EXPECT_EQ(m_SISVtime2, 6.0f);
     EXPECT_EQ(m_SISKBfTm[1], 2.0f);

@@ -90,8 +90,10 @@ TEST_F(SpecialFiles, OnlyARegularFileOpens)
             if (fd < 0)
                 continue;
             EXPECT_EQ(size, 5) << c.path;
-            // Reads block again as usual once the file is known.
-            EXPECT_EQ(::fcntl(fd, F_GETFL) & O_NONBLOCK, 0) << c.path;
+            // Left non-blocking, a regular file still reads whole.
+            char bytes[8] = {};
+            EXPECT_EQ(::read(fd, bytes, sizeof bytes), 5) << c.path;
+            EXPECT_STREQ(bytes, "12345") << c.path;
             EXPECT_NE(::fcntl(fd, F_GETFD) & FD_CLOEXEC, 0) << c.path;
             ::close(fd);
         }
@@ -127,13 +129,11 @@ TEST_F(SpecialFiles, LongTermRowsFromAFifoAreNotWaitedFor)
     WithinTimeLimit({fifo}, [&] {
         m_FileName = "0000L.sis";
         Functions().LoadKBfWave(0, 30000);
-        // The export holds the header alone and reports the failure.
+        // The export reports the failure and leaves no file.
         EXPECT_FALSE(Functions().ExportCSV(Wx(folder_ / "out.csv")));
     });
-    std::ifstream in(folder_ / "out.csv", std::ios::binary);
-    const std::string csv((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(csv.rfind("\"Time\",", 0), 0u);
-    EXPECT_EQ(csv.find("\n\r"), csv.size() - 2);
+    EXPECT_FALSE(fs::exists(folder_ / "out.csv"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
 
 TEST_F(SpecialFiles, TablesAndExportsNeitherReadNorReplaceAFifo)
