@@ -33,6 +33,13 @@ constexpr int kSecondsPerDay = 24 * 3600;
 constexpr int kPeakColumns = 4;
 constexpr int kPeakColumnX[kPeakColumns] = {675, 825, 975, 1125};
 
+// KBf(t) and KBf(Ti) share one scale, half the velocity's taken downwards;
+// a full scale of 1 stays 1 rather than becoming 0.
+int KBfHalfScale(int scale)
+{
+    return scale >= 2 ? scale / 2 : 1;
+}
+
 bool DrawsCriterion(int criterion)
 {
     return criterion == CRIT_UNE_22381 || criterion == CRIT_DIN_4150 || criterion == CRIT_USBM ||
@@ -58,14 +65,19 @@ void DrawSummaryRows(GraphsFunctions& graphs, Languages& texts, const SummaryRow
     for (int n = 0; n < 3; ++n)
         rows[3 + n] = {texts.GetString(kIdNote) + wxString::Format(" %d:", n + 1), notes[n], "",
                        ""};
+    // Each text ends before the next text of its row, or the divider or the
+    // box edge where none follows.
+    constexpr int kLeftLabel = 460, kLeftValue = 625, kRightLabel = 835, kRightValue = 1000;
     for (int r = 0; r < 6; ++r) {
         const int y = 2250 + 50 * r + 20;
+        const bool split = r < 2;
         SheetText(22, true);
-        graphs.PutText(rows[r].leftLabel, 460, y, dc);
-        graphs.PutText(rows[r].rightLabel, 835, y, dc);
+        graphs.PutTextWithin(rows[r].leftLabel, kLeftLabel, y, kLeftValue - kSheetTextGap, dc);
+        graphs.PutTextWithin(rows[r].rightLabel, kRightLabel, y, kRightValue - kSheetTextGap, dc);
         SheetText(22, false);
-        graphs.PutText(rows[r].leftValue, 625, y, dc);
-        graphs.PutText(rows[r].rightValue, 1000, y, dc);
+        graphs.PutTextWithin(rows[r].leftValue, kLeftValue, y,
+                             (split ? kTableMiddle : kTableRight) - kSheetTextGap, dc);
+        graphs.PutTextWithin(rows[r].rightValue, kRightValue, y, kTableRight - kSheetTextGap, dc);
     }
 }
 
@@ -186,11 +198,9 @@ void GraphsFunctions::ShowSummaryKBfLong(wxDC& dc)
     dc.SetPen(SheetPen(COLOUR_LINE1, 1));
     PrintWaveForm(m_Math1, kChartLeft, kChartTop, kChartWidth, 3 * kKBfBand, velocity, kKBfAxes,
                   0, kKBfWindowRows, scales, true, dc);
-    // KBf(t) and KBf(Ti) share one scale, half the velocity's; a full scale
-    // of 1 stays 1 rather than becoming 0.
     const int velocityScale = scales[0];
     for (int k = 0; k < kKBfAxes; ++k) {
-        scales[k] = SheetHalfScale(scales[k]);
+        scales[k] = KBfHalfScale(scales[k]);
         scales[k + kKBfAxes] = scales[k];
     }
     dc.SetPen(SheetPen(COLOUR_LINE2, 1));
