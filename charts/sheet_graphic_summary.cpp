@@ -8,6 +8,7 @@
 #include "charts/sheet_parts.h"
 #include "recording/decimal_text.h"
 #include "recording/functions.h"
+#include "recording/record_layout.h"
 #include "recording/sample_span.h"
 #include "recording/state/globals.h"
 
@@ -18,16 +19,13 @@
 namespace {
 
 // The waveform column and the spectrum panel.
-constexpr int kWaveLeft = 450, kWaveTop = 400, kWaveWidth = 800, kWaveHeight = 2400;
+constexpr int kColumnLeft = 450, kColumnTop = 400, kColumnWidth = 800, kColumnHeight = 2400;
 constexpr int kSpecLeft = 1300, kSpecTop = 950, kSpecWidth = 325, kSpecHeight = 1200;
 constexpr int kBoxLeft = 1300, kBoxRight = 1950;
 constexpr int kCritLeft = 1300, kCritTop = 2200, kCritWidth = 650, kCritHeight = 600;
 // The spectrum table's halves: method names, then their frequencies.
 constexpr int kSpecTableLeft = 1625, kMethodX = 1640, kSpecValueX = 1860;
 constexpr int kBoxTextEnd = kBoxRight - kSheetTextGap;
-// KBf-short records carry the KBf(t) peaks of channels 1-3 as channels 4-6.
-constexpr int kKBfShortColumns = 6;
-constexpr int kKBfFirstChannel = 3;
 constexpr float kSoundReference = 0.00002f;   // Pa
 constexpr float kQuietestSoundShown = 100.0f;   // dB
 
@@ -146,7 +144,8 @@ wxString SoundLevelText(float peak)
 void DrawPeakTable(GraphsFunctions& graphs, Languages& texts, Functions& functions, int channels,
                    wxDC& dc)
 {
-    const int columns = m_SISIsKBfShort ? kKBfShortColumns : channels;
+    // KBf-short records carry the KBf(t) peaks of channels 1-3 as channels 4-6.
+    const int columns = m_SISIsKBfShort ? record_layout::kKBfAxesWithCurves : channels;
     dc.SetPen(SheetBlackPen(2));
     const int width = 650 / columns;
     SheetText(26 - columns, true, false);
@@ -226,20 +225,20 @@ void DrawRecordedCurves(GraphsFunctions& graphs, int channels, int* scales, bool
     SheetShowFirst(shown, channels);
     const int rows = LoadedSampleCount();
     dc.SetPen(SheetPen(COLOUR_LINE1, 1));
-    graphs.PrintWaveForm(m_Trans, kWaveLeft, kWaveTop, kWaveWidth, kWaveHeight, shown, channels,
-                         0, rows, scales, false, dc);
+    graphs.PrintWaveForm(m_Trans, kColumnLeft, kColumnTop, kColumnWidth, kColumnHeight, shown,
+                         channels, 0, rows, scales, false, dc);
     if (!kbfOverlay || !m_SISIsKBfShort)
         return;
     // Each KBf(t) curve lies over its own channel's band, on that scale.
     int kbfScales[kMaxChannels];
     for (int c = 0; c < kMaxChannels; ++c)
         kbfScales[c] = scales[c];
-    for (int c = 0; c < kKBfFirstChannel; ++c)
-        kbfScales[c + kKBfFirstChannel] = scales[c];
+    for (int c = 0; c < record_layout::kKBfAxes; ++c)
+        kbfScales[c + record_layout::kKBfCurveOffset] = scales[c];
     bool kbf[kMaxChannels] = {false, false, false, true, true, true, false};
     dc.SetPen(SheetPen(COLOUR_LINE4, 1));
-    graphs.PrintWaveForm(m_Trans, kWaveLeft, kWaveTop, kWaveWidth, kWaveHeight, kbf,
-                         kKBfShortColumns, 0, rows, kbfScales, false, dc);
+    graphs.PrintWaveForm(m_Trans, kColumnLeft, kColumnTop, kColumnWidth, kColumnHeight, kbf,
+                         record_layout::kKBfAxesWithCurves, 0, rows, kbfScales, false, dc);
 }
 
 void DrawWeightedCurves(GraphsFunctions& graphs, int channels, int* scales, wxDC& dc)
@@ -268,8 +267,8 @@ void DrawWeightedCurves(GraphsFunctions& graphs, int channels, int* scales, wxDC
     // earlier operation put there: not this record's weighted signal.
     if (!m_Conf_ShowMath || shown == 0 || WeightableSampleCount() == 0)
         return;
-    SheetCurvesInOwnBands(graphs, m_Math1, kWaveLeft, kWaveTop, kWaveWidth, kWaveHeight, velocity,
-                          channels, 0, LoadedSampleCount(), scales, false, dc);
+    SheetCurvesInOwnBands(graphs, m_Math1, kColumnLeft, kColumnTop, kColumnWidth, kColumnHeight,
+                          velocity, channels, 0, LoadedSampleCount(), scales, false, dc);
     dc.SetPen(SheetPen(COLOUR_LINE2, 1));
     dc.DrawLine(1400, 2750, 1500, 2750);
     graphs.PutTextWithin(french ? wxString::FromUTF8("Signal pondéré")
@@ -283,13 +282,13 @@ void DrawScaleLabels(GraphsFunctions& graphs, Languages& texts, Functions& funct
     SheetText(18, false, false);
     // Each band's label stays in its band; the caption before them ends
     // where the first one starts.
-    const int band = kWaveWidth / channels;
+    const int band = kColumnWidth / channels;
     int firstLeft = kSheetFrameRight;
     for (int c = 0; c < channels; ++c) {
         const wxString label =
             " " + DecimalText(scales[c] / 5.0, 1) + functions.GetUnitsName(c, true) + "/div";
-        const int left = kWaveLeft + band * c;
-        const int centre = kWaveLeft + 400 / channels + band * c;
+        const int left = kColumnLeft + band * c;
+        const int centre = kColumnLeft + 400 / channels + band * c;
         graphs.CenterTextWithin(label, centre, 2850, left + kSheetTextGap / 2,
                                 left + band - kSheetTextGap / 2, dc);
         if (c == 0) {
@@ -323,10 +322,11 @@ void GraphsFunctions::ShowSummaryGraphic(wxDC& dc)
         return;
     }
 
-    PrintBackScale(kWaveLeft, kWaveTop, kWaveWidth, kWaveHeight, channels, 20, false, false, dc);
+    PrintBackScale(kColumnLeft, kColumnTop, kColumnWidth, kColumnHeight, channels, 20, false, false,
+                   dc);
     SheetText(20, false, false);
-    PrintScaleVert(360, 390, kWaveHeight, 0, m_SISTime * 1000, 20, " ms", dc);
-    PrintLegendHor(kWaveLeft, 340, kWaveWidth, channels, dc);
+    PrintScaleVert(360, 390, kColumnHeight, 0, m_SISTime * 1000, 20, " ms", dc);
+    PrintLegendHor(kColumnLeft, 340, kColumnWidth, channels, dc);
     DrawSpectrumPanel(*this, texts, channels, dc);
     DrawHeaderLines(*this, texts, dc);
     DrawDataBox(*this, texts, functions, dc);

@@ -7,6 +7,7 @@
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
 #include "charts/sheet_parts.h"
+#include "recording/clock.h"
 #include "recording/decimal_text.h"
 #include "recording/functions.h"
 #include "recording/record_layout.h"
@@ -15,6 +16,7 @@
 #include <wx/dc.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -26,9 +28,7 @@ constexpr SheetBoxPlace kSummaryBox = {kTableLeft, 2200, kTableRight, 2800, 2550
 // The long-term window: kKBfWindowRows overview rows, 1024 block values;
 // velocity in columns 0-2 and KBf(t) in columns 3-5.
 constexpr int kKBfBlockRows = kKBTiRows;
-constexpr int kKBfAxes = 3;
 constexpr int kKBfBand = 190;
-constexpr int kSecondsPerDay = 24 * 3600;
 // The long-term peak table's columns: each header above its cells.
 constexpr int kPeakColumns = 4;
 constexpr int kPeakColumnX[kPeakColumns] = {675, 825, 975, 1125};
@@ -110,15 +110,116 @@ void DrawTimeLines(int step, int lines, wxDC& dc)
                     kChartTop + kChartHeight);
 }
 
-// The ISO time of day `seconds` after the record start, past midnight
-// counted again from 00:00:00.
-wxString ClockTime(long long seconds)
+// The long-term sheet, one step per section.
+
+void DrawKBfTimeAxis(GraphsFunctions& graphs, wxDC& dc)
 {
-    long long t = (m_SISHour * 3600LL + m_SISMin * 60LL + m_SISSec + seconds) % kSecondsPerDay;
-    if (t < 0)
-        t += kSecondsPerDay;
-    return wxString::Format("%02d:%02d:%02d", static_cast<int>(t / 3600),
-                            static_cast<int>(t / 60 % 60), static_cast<int>(t % 60));
+    constexpr int kBlockSeconds = record_layout::current::kKBfBlockSeconds;
+    const int extent = (m_SISTime + kBlockSeconds - 1) / kBlockSeconds * kBlockSeconds;
+    graphs.PrintBackScale(kChartLeft, kChartTop, kChartWidth, kChartHeight, 0, 9, true, false,
+                          dc);
+    DrawTimeLines(100, 14, dc);
+    SheetText(20, true);
+    graphs.PrintScaleHor(kChartLeft, 370, kChartWidth, 0, extent, 15, "s", dc);
+}
+
+// The record summary tables' frames and data rows, and the criterion box.
+void DrawKBfTables(GraphsFunctions& graphs, Languages& texts, Functions& functions, wxDC& dc)
+{
+    SheetDataBox(graphs, texts, kSummaryBox, dc);
+    const SummaryRow top[2] = {
+        {texts.GetString(kIdStart), EndText(functions, 0), texts.GetString(kIdEnd),
+         EndText(functions, m_SISTime)},
+        {texts.GetString(kIdSerialNumber), wxString::Format("%4d", m_SISSerialNum),
+         texts.GetString(kIdCalibrationDate), CalibrationText(functions)}};
+    DrawSummaryRows(graphs, texts, top, dc);
+    dc.SetPen(SheetBlackPen(5));
+    dc.SetBrush(SheetPageBrush());
+    graphs.Rectangle(1300, 2200, 1950, 2800, dc);
+}
+
+// The peak table and, in the same loop over the axes, the left margin's
+// labels of the nine bands.
+void DrawKBfPeaksAndMargin(GraphsFunctions& graphs, Languages& texts, Functions& functions,
+                           int channels, wxDC& dc)
+{
+    dc.SetPen(SheetBlackPen(1));
+    for (int x : {600, 750, 900, 1050, 1200})
+        dc.DrawLine(x, 2600, x, 2800);
+    SheetText(22, true);
+    const wxString headers[kPeakColumns] = {"V(t)", texts.GetString(kIdFrequency), "KBf(t)",
+                                            "KBf(Tm)"};
+    for (int column = 0; column < kPeakColumns; ++column)
+        graphs.CenterText(headers[column], kPeakColumnX[column], 2625, dc);
+    const char* const groups[3] = {"V(t)", "KBf(t)", "KBf(Ti)"};
+    const int axisY[3] = {460, 1026, 1594};
+    const int groupY[3] = {500, 1066, 1632};
+    for (int k = 0; k < channels; ++k) {
+        SheetText(22, true);
+        const wxString axis = functions.GetAxisName(k);
+        graphs.PutText(axis, 460, 2665 + 50 * k, dc);
+        for (int g = 0; g < 3; ++g) {
+            graphs.PutText(axis, 350, axisY[g] + kKBfBand * k, dc);
+            graphs.PutText(groups[g], 350, groupY[g] + kKBfBand * k, dc);
+        }
+        SheetText(22, false);
+        const float kbfPeak = m_SISPeak[k + record_layout::kKBfCurveOffset];
+        const wxString cells[kPeakColumns] = {
+            functions.GetFormatValue(m_SISPeak[k], k, true, true),
+            wxString::Format("%d Hz", functions.GetFrequency(k)),
+            functions.GetFormatValue(kbfPeak, k, true, false), DecimalText(m_SISKBfTm[k], 2)};
+        for (int column = 0; column < kPeakColumns; ++column)
+            graphs.CenterText(cells[column], kPeakColumnX[column], 2675 + 50 * k, dc);
+    }
+}
+
+// Each axis's stored peak and zero-crossing frequency.
+void DrawKBfCriterion(GraphsFunctions& graphs, Languages& texts, int channels, int* scales,
+                      wxDC& dc)
+{
+    float points[kMaxChannels][3] = {};
+    for (int k = 0; k < channels; ++k) {
+        points[k][0] = m_SISPeak[k];
+        points[k][1] = static_cast<float>(m_SISFreqZC[k]);
+        points[k][2] = static_cast<float>(m_SISTransAxis[k]);
+    }
+    DrawCriterionBlock(graphs, texts, points, scales, dc);
+}
+
+// V(t) on the velocity's full scales, then KBf(t) and KBf(Ti) on the halved
+// ones, which `scales` holds afterwards.
+void DrawKBfCurves(GraphsFunctions& graphs, int channels, int* scales, wxDC& dc)
+{
+    constexpr int kAxes = record_layout::kKBfAxes;
+    constexpr int kGroupHeight = kAxes * kKBfBand;
+    bool velocity[kMaxChannels] = {};
+    bool kbf[kMaxChannels] = {};
+    for (int k = 0; k < channels; ++k)
+        velocity[k] = kbf[k + record_layout::kKBfCurveOffset] = true;
+    dc.SetPen(SheetPen(COLOUR_LINE1, 1));
+    graphs.PrintWaveForm(m_Math1, kChartLeft, kChartTop, kChartWidth, kGroupHeight, velocity,
+                         kAxes, 0, kKBfWindowRows, scales, true, dc);
+    for (int k = 0; k < kAxes; ++k) {
+        scales[k] = KBfHalfScale(scales[k]);
+        scales[k + record_layout::kKBfCurveOffset] = scales[k];
+    }
+    dc.SetPen(SheetPen(COLOUR_LINE2, 1));
+    graphs.PrintWaveForm(m_Math1, kChartLeft, 1065, kChartWidth, kGroupHeight, kbf,
+                         record_layout::kKBfAxesWithCurves, 0, kKBfWindowRows, scales, true, dc);
+    dc.SetPen(SheetPen(COLOUR_LINE3, 2));
+    graphs.PrintWaveForm(m_KBTiAll, kChartLeft, 1634, kChartWidth, kGroupHeight, velocity, kAxes,
+                         0, kKBfBlockRows, scales, true, dc);
+}
+
+void DrawKBfCaption(GraphsFunctions& graphs, Languages& texts, Functions& functions,
+                    int velocityScale, int kbfScale, wxDC& dc)
+{
+    SheetText(20, false);
+    graphs.PutText(texts.GetString(kIdVerticalScale) + "     V(t): " +
+                       DecimalText(velocityScale / 5.0, 1) + " " +
+                       functions.GetUnitsName(0, true) + "/div    -    KBf: " +
+                       DecimalText(kbfScale / 5.0, 1) + " u/div",
+                   kChartLeft, 2130, dc);
 }
 
 }  // namespace
@@ -129,92 +230,21 @@ void GraphsFunctions::ShowSummaryKBfLong(wxDC& dc)
     Languages texts;
     Functions functions;
     SheetFrame(*this, texts, "KBf", dc);
-    const int channels = std::min(SheetChannelCount(), kKBfAxes);
-    constexpr int kBlockSeconds = record_layout::current::kKBfBlockSeconds;
-    const int extent = (m_SISTime + kBlockSeconds - 1) / kBlockSeconds * kBlockSeconds;
+    const int channels = std::min(SheetChannelCount(), record_layout::kKBfAxes);
 
-    PrintBackScale(kChartLeft, kChartTop, kChartWidth, kChartHeight, 0, 9, true, false, dc);
-    DrawTimeLines(100, 14, dc);
-    SheetText(20, true);
-    PrintScaleHor(kChartLeft, 370, kChartWidth, 0, extent, 15, "s", dc);
+    DrawKBfTimeAxis(*this, dc);
     DrawFileLine(*this, texts, dc);
-
-    SheetDataBox(*this, texts, kSummaryBox, dc);
-    const SummaryRow top[2] = {
-        {texts.GetString(kIdStart), EndText(functions, 0), texts.GetString(kIdEnd),
-         EndText(functions, m_SISTime)},
-        {texts.GetString(kIdSerialNumber), wxString::Format("%4d", m_SISSerialNum),
-         texts.GetString(kIdCalibrationDate), CalibrationText(functions)}};
-    DrawSummaryRows(*this, texts, top, dc);
-    dc.SetPen(SheetBlackPen(5));
-    dc.SetBrush(SheetPageBrush());
-    Rectangle(1300, 2200, 1950, 2800, dc);
+    DrawKBfTables(*this, texts, functions, dc);
     if (channels == 0)
         return;
-
-    dc.SetPen(SheetBlackPen(1));
-    for (int x : {600, 750, 900, 1050, 1200})
-        dc.DrawLine(x, 2600, x, 2800);
-    SheetText(22, true);
-    const wxString headers[kPeakColumns] = {"V(t)", texts.GetString(kIdFrequency), "KBf(t)",
-                                            "KBf(Tm)"};
-    for (int column = 0; column < kPeakColumns; ++column)
-        CenterText(headers[column], kPeakColumnX[column], 2625, dc);
-    const char* const groups[3] = {"V(t)", "KBf(t)", "KBf(Ti)"};
-    const int axisY[3] = {460, 1026, 1594};
-    const int groupY[3] = {500, 1066, 1632};
-    for (int k = 0; k < channels; ++k) {
-        SheetText(22, true);
-        const wxString axis = functions.GetAxisName(k);
-        PutText(axis, 460, 2665 + 50 * k, dc);
-        for (int g = 0; g < 3; ++g) {
-            PutText(axis, 350, axisY[g] + kKBfBand * k, dc);
-            PutText(groups[g], 350, groupY[g] + kKBfBand * k, dc);
-        }
-        SheetText(22, false);
-        const wxString cells[kPeakColumns] = {
-            functions.GetFormatValue(m_SISPeak[k], k, true, true),
-            wxString::Format("%d Hz", functions.GetFrequency(k)),
-            functions.GetFormatValue(m_SISPeak[k + kKBfAxes], k, true, false),
-            DecimalText(m_SISKBfTm[k], 2)};
-        for (int column = 0; column < kPeakColumns; ++column)
-            CenterText(cells[column], kPeakColumnX[column], 2675 + 50 * k, dc);
-    }
+    DrawKBfPeaksAndMargin(*this, texts, functions, channels, dc);
 
     int scales[kMaxChannels];
     SheetRecordScales(scales);
-    float points[kMaxChannels][3] = {};
-    for (int k = 0; k < channels; ++k) {
-        points[k][0] = m_SISPeak[k];
-        points[k][1] = static_cast<float>(m_SISFreqZC[k]);
-        points[k][2] = static_cast<float>(m_SISTransAxis[k]);
-    }
-    DrawCriterionBlock(*this, texts, points, scales, dc);
-
-    bool velocity[kMaxChannels] = {};
-    bool kbf[kMaxChannels] = {};
-    for (int k = 0; k < channels; ++k)
-        velocity[k] = kbf[k + kKBfAxes] = true;
-    dc.SetPen(SheetPen(COLOUR_LINE1, 1));
-    PrintWaveForm(m_Math1, kChartLeft, kChartTop, kChartWidth, 3 * kKBfBand, velocity, kKBfAxes,
-                  0, kKBfWindowRows, scales, true, dc);
+    DrawKBfCriterion(*this, texts, channels, scales, dc);
     const int velocityScale = scales[0];
-    for (int k = 0; k < kKBfAxes; ++k) {
-        scales[k] = KBfHalfScale(scales[k]);
-        scales[k + kKBfAxes] = scales[k];
-    }
-    dc.SetPen(SheetPen(COLOUR_LINE2, 1));
-    PrintWaveForm(m_Math1, kChartLeft, 1065, kChartWidth, 3 * kKBfBand, kbf, 2 * kKBfAxes, 0,
-                  kKBfWindowRows, scales, true, dc);
-    dc.SetPen(SheetPen(COLOUR_LINE3, 2));
-    PrintWaveForm(m_KBTiAll, kChartLeft, 1634, kChartWidth, 3 * kKBfBand, velocity, kKBfAxes, 0,
-                  kKBfBlockRows, scales, true, dc);
-
-    SheetText(20, false);
-    PutText(texts.GetString(kIdVerticalScale) + "     V(t): " + DecimalText(velocityScale / 5.0, 1) +
-                " " + functions.GetUnitsName(0, true) + "/div    -    KBf: " +
-                DecimalText(scales[0] / 5.0, 1) + " u/div",
-            kChartLeft, 2130, dc);
+    DrawKBfCurves(*this, channels, scales, dc);
+    DrawKBfCaption(*this, texts, functions, velocityScale, scales[0], dc);
 }
 
 void GraphsFunctions::ShowSummaryMonitor(wxDC& dc)
@@ -230,7 +260,9 @@ void GraphsFunctions::ShowSummaryMonitor(wxDC& dc)
     SheetText(20, true);
     for (int i = 0; i <= 12; ++i) {
         const float offset = static_cast<float>(m_SISTime) * i / 12.0f;
-        CenterText(ClockTime(static_cast<long long>(offset)), kChartLeft + 125 * i, 370, dc);
+        CenterText(ClockText(SecondOfDay(m_SISHour, m_SISMin, m_SISSec,
+                                         static_cast<std::int64_t>(offset))),
+                   kChartLeft + 125 * i, 370, dc);
     }
     DrawFileLine(*this, texts, dc);
 

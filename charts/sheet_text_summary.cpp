@@ -7,6 +7,7 @@
 #include "charts/sheet_parts.h"
 #include "recording/decimal_text.h"
 #include "recording/functions.h"
+#include "recording/record_layout.h"
 #include "recording/state/globals.h"
 
 #include <wx/dc.h>
@@ -14,9 +15,6 @@
 #include <vector>
 
 namespace {
-
-// KBf(t) peaks sit in the entries 3-5 after the three velocity channels.
-constexpr int kKBfPeakOffset = 3;
 
 bool IsLongRecord()
 {
@@ -160,7 +158,7 @@ void DrawChannelValues(GraphsFunctions& graphs, Languages& texts, Functions& fun
             frequency += "    (" + texts.GetString(kIdZeroCrossing + m_Conf_TypeFreq) + ")";
         graphs.PutTextWithin(frequency, kFrequencyX, ResultRowY(kResultsTop, c), kSheetLineEnd, dc);
 
-        const int kbf = c + kKBfPeakOffset;
+        const int kbf = c + record_layout::kKBfCurveOffset;
         if (IsKBfRecord() && kbf < kMaxChannels)
             graphs.PutTextWithin(texts.GetString(kIdPeak) + " KBf(t): " +
                                      functions.GetFormatValue(m_SISPeak[kbf], kbf, true, true),
@@ -168,7 +166,8 @@ void DrawChannelValues(GraphsFunctions& graphs, Languages& texts, Functions& fun
     }
 }
 
-void DrawVectorSums(GraphsFunctions& graphs, Languages& texts, Functions& functions, wxDC& dc)
+void DrawTextSummaryVectorSums(GraphsFunctions& graphs, Languages& texts, Functions& functions,
+                               wxDC& dc)
 {
     if (!m_Conf_Show_VSum)
         return;
@@ -204,5 +203,5 @@ void GraphsFunctions::ShowSummaryText(wxDC& dc)
     DrawLabels(*this, texts, lines, channels, dc);
     DrawRecordValues(*this, lines, dc);
     DrawChannelValues(*this, texts, functions, channels, dc);
-    DrawVectorSums(*this, texts, functions, dc);
+    DrawTextSummaryVectorSums(*this, texts, functions, dc);
 }
