@@ -32,6 +32,17 @@ constexpr int kKBfBand = 190;
 // The long-term peak table's columns: each header above its cells.
 constexpr int kPeakColumns = 4;
 constexpr int kPeakColumnX[kPeakColumns] = {675, 825, 975, 1125};
+constexpr int kPeakColumnWidth = 150;
+// The band labels left of the chart end before it.
+constexpr int kKBfMarginX = 350, kMonitorMarginX = 320;
+constexpr int kMarginEnd = kChartLeft - kSheetTextGap;
+
+void PeakCell(GraphsFunctions& graphs, const wxString& text, int column, int y, wxDC& dc)
+{
+    const int x = kPeakColumnX[column];
+    graphs.CenterTextWithin(text, x, y, x - kPeakColumnWidth / 2 + kSheetTextGap / 2,
+                            x + kPeakColumnWidth / 2 - kSheetTextGap / 2, dc);
+}
 
 // KBf(t) and KBf(Ti) share one scale, half the velocity's taken downwards;
 // a full scale of 1 stays 1 rather than becoming 0.
@@ -49,7 +60,8 @@ bool DrawsCriterion(int criterion)
 void DrawFileLine(GraphsFunctions& graphs, Languages& texts, wxDC& dc)
 {
     SheetText(35, true);
-    graphs.PutText(texts.GetString(kIdFile) + ": " + m_FileName, kChartLeft, 290, dc);
+    graphs.PutTextWithin(texts.GetString(kIdFile) + ": " + m_FileName, kChartLeft, 290,
+                         kSheetLineEnd, dc);
 }
 
 struct SummaryRow {
@@ -150,17 +162,19 @@ void DrawKBfPeaksAndMargin(GraphsFunctions& graphs, Languages& texts, Functions&
     const wxString headers[kPeakColumns] = {"V(t)", texts.GetString(kIdFrequency), "KBf(t)",
                                             "KBf(Tm)"};
     for (int column = 0; column < kPeakColumns; ++column)
-        graphs.CenterText(headers[column], kPeakColumnX[column], 2625, dc);
+        PeakCell(graphs, headers[column], column, 2625, dc);
+    // The axis names head the rows, left of the first column.
+    constexpr int kAxisNameEnd = kPeakColumnX[0] - kPeakColumnWidth / 2 - kSheetTextGap;
     const char* const groups[3] = {"V(t)", "KBf(t)", "KBf(Ti)"};
     const int axisY[3] = {460, 1026, 1594};
     const int groupY[3] = {500, 1066, 1632};
     for (int k = 0; k < channels; ++k) {
         SheetText(22, true);
         const wxString axis = functions.GetAxisName(k);
-        graphs.PutText(axis, 460, 2665 + 50 * k, dc);
+        graphs.PutTextWithin(axis, 460, 2665 + 50 * k, kAxisNameEnd, dc);
         for (int g = 0; g < 3; ++g) {
-            graphs.PutText(axis, 350, axisY[g] + kKBfBand * k, dc);
-            graphs.PutText(groups[g], 350, groupY[g] + kKBfBand * k, dc);
+            graphs.PutTextWithin(axis, kKBfMarginX, axisY[g] + kKBfBand * k, kMarginEnd, dc);
+            graphs.PutTextWithin(groups[g], kKBfMarginX, groupY[g] + kKBfBand * k, kMarginEnd, dc);
         }
         SheetText(22, false);
         const float kbfPeak = m_SISPeak[k + record_layout::kKBfCurveOffset];
@@ -169,7 +183,7 @@ void DrawKBfPeaksAndMargin(GraphsFunctions& graphs, Languages& texts, Functions&
             wxString::Format("%d Hz", functions.GetFrequency(k)),
             functions.GetFormatValue(kbfPeak, k, true, false), DecimalText(m_SISKBfTm[k], 2)};
         for (int column = 0; column < kPeakColumns; ++column)
-            graphs.CenterText(cells[column], kPeakColumnX[column], 2675 + 50 * k, dc);
+            PeakCell(graphs, cells[column], column, 2675 + 50 * k, dc);
     }
 }
 
@@ -215,11 +229,80 @@ void DrawKBfCaption(GraphsFunctions& graphs, Languages& texts, Functions& functi
                     int velocityScale, int kbfScale, wxDC& dc)
 {
     SheetText(20, false);
-    graphs.PutText(texts.GetString(kIdVerticalScale) + "     V(t): " +
-                       DecimalText(velocityScale / 5.0, 1) + " " +
-                       functions.GetUnitsName(0, true) + "/div    -    KBf: " +
-                       DecimalText(kbfScale / 5.0, 1) + " u/div",
-                   kChartLeft, 2130, dc);
+    graphs.PutTextWithin(texts.GetString(kIdVerticalScale) + "     V(t): " +
+                             DecimalText(velocityScale / 5.0, 1) + " " +
+                             functions.GetUnitsName(0, true) + "/div    -    KBf: " +
+                             DecimalText(kbfScale / 5.0, 1) + " u/div",
+                         kChartLeft, 2130, kSheetLineEnd, dc);
+}
+
+// The monitor sheet, one step per section.
+
+// Clock times of day over the chart, from the record's start to its end.
+void DrawMonitorTimeAxis(GraphsFunctions& graphs, wxDC& dc)
+{
+    DrawTimeLines(125, 11, dc);
+    SheetText(20, true);
+    for (int i = 0; i <= 12; ++i) {
+        const float offset = static_cast<float>(m_SISTime) * i / 12.0f;
+        graphs.CenterText(ClockText(SecondOfDay(m_SISHour, m_SISMin, m_SISSec,
+                                                static_cast<std::int64_t>(offset))),
+                          kChartLeft + 125 * i, 370, dc);
+    }
+}
+
+void DrawMonitorTables(GraphsFunctions& graphs, Languages& texts, Functions& functions, wxDC& dc)
+{
+    SheetDataBox(graphs, texts, kSummaryBox, dc);
+    const SummaryRow top[2] = {
+        {texts.GetString(kIdStart),
+         functions.GetFormatedTime(m_SISHour, m_SISMin, m_SISSec) + " (" +
+             functions.GetFormatedDate(m_SISDay, m_SISMonth, m_SISYear) + ")",
+         texts.GetString(kIdEnd), EndText(functions, m_SISTime)},
+        {texts.GetString(kIdSheetSerialNumber), wxString::Format("%4d", m_SISSerialNum),
+         texts.GetString(kIdSheetCalibrationDate), CalibrationText(functions)}};
+    DrawSummaryRows(graphs, texts, top, dc);
+}
+
+// A header column, then a column per channel; each text stays in its column.
+void DrawMonitorPeaks(GraphsFunctions& graphs, Languages& texts, Functions& functions,
+                      int channels, wxDC& dc)
+{
+    const int column = (kTableRight - kTableLeft) / (channels + 1);
+    dc.SetPen(SheetBlackPen(1));
+    for (int i = 0; i <= channels; ++i)
+        dc.DrawLine(kTableLeft + column * i, 2600, kTableLeft + column * i, 2800);
+    const auto cell = [&](const wxString& text, int columnIndex, int y) {
+        const int left = kTableLeft + column * columnIndex;
+        graphs.CenterTextWithin(text, left + column / 2, y, left + kSheetTextGap / 2,
+                                left + column - kSheetTextGap / 2, dc);
+    };
+    SheetText(22, true);
+    const int rowY[4] = {2630, 2680, 2730, 2780};
+    const TextId headers[4] = {kIdChannel, kIdValue, kIdUnits, kIdFrequency};
+    for (int r = 0; r < 4; ++r)
+        cell(texts.GetString(headers[r]), 0, rowY[r]);
+    for (int c = 0; c < channels; ++c) {
+        cell(wxString::Format("%d", c + 1), c + 1, rowY[0]);
+        cell(functions.GetFormatValue(m_SISPeak[c], c, true, false), c + 1, rowY[1]);
+        cell(functions.GetUnitsName(c, true), c + 1, rowY[2]);
+        cell(wxString::Format("%3d Hz", functions.GetFrequency(c)), c + 1, rowY[3]);
+    }
+}
+
+// Each channel's number, transducer and axis beside the top of its band.
+void DrawMonitorMargin(GraphsFunctions& graphs, Languages& texts, Functions& functions,
+                       int channels, wxDC& dc)
+{
+    SheetText(22, true);
+    for (int c = 0; c < channels; ++c) {
+        const int y = kChartTop + 50 + kChartHeight * c / channels;
+        const wxString labels[3] = {texts.GetString(kIdChannel) + wxString::Format(": %d", c + 1),
+                                    functions.GetTransducerName(c, false),
+                                    functions.GetAxisName(c)};
+        for (int i = 0; i < 3; ++i)
+            graphs.PutTextWithin(labels[i], kMonitorMarginX, y + 40 * i, kMarginEnd, dc);
+    }
 }
 
 }  // namespace
@@ -256,25 +339,9 @@ void GraphsFunctions::ShowSummaryMonitor(wxDC& dc)
     const int channels = SheetChannelCount();
 
     PrintBackScale(kChartLeft, kChartTop, kChartWidth, kChartHeight, 0, channels, true, false, dc);
-    DrawTimeLines(125, 11, dc);
-    SheetText(20, true);
-    for (int i = 0; i <= 12; ++i) {
-        const float offset = static_cast<float>(m_SISTime) * i / 12.0f;
-        CenterText(ClockText(SecondOfDay(m_SISHour, m_SISMin, m_SISSec,
-                                         static_cast<std::int64_t>(offset))),
-                   kChartLeft + 125 * i, 370, dc);
-    }
+    DrawMonitorTimeAxis(*this, dc);
     DrawFileLine(*this, texts, dc);
-
-    SheetDataBox(*this, texts, kSummaryBox, dc);
-    const SummaryRow top[2] = {
-        {texts.GetString(kIdStart),
-         functions.GetFormatedTime(m_SISHour, m_SISMin, m_SISSec) + " (" +
-             functions.GetFormatedDate(m_SISDay, m_SISMonth, m_SISYear) + ")",
-         texts.GetString(kIdEnd), EndText(functions, m_SISTime)},
-        {texts.GetString(kIdSheetSerialNumber), wxString::Format("%4d", m_SISSerialNum),
-         texts.GetString(kIdSheetCalibrationDate), CalibrationText(functions)}};
-    DrawSummaryRows(*this, texts, top, dc);
+    DrawMonitorTables(*this, texts, functions, dc);
     if (channels == 0)
         return;
 
@@ -282,29 +349,8 @@ void GraphsFunctions::ShowSummaryMonitor(wxDC& dc)
     SheetRecordScales(scales);
     for (int c = 0; c < channels; ++c)
         scales[c] = SheetHalfScale(scales[c]);
-
-    // Peak table: a header column, then a column per channel.
-    const int column = (kTableRight - kTableLeft) / (channels + 1);
-    dc.SetPen(SheetBlackPen(1));
-    for (int i = 0; i <= channels; ++i)
-        dc.DrawLine(kTableLeft + column * i, 2600, kTableLeft + column * i, 2800);
-    SheetText(22, true);
-    const int rowY[4] = {2630, 2680, 2730, 2780};
-    const TextId headers[4] = {kIdChannel, kIdValue, kIdUnits, kIdFrequency};
-    for (int r = 0; r < 4; ++r)
-        CenterText(texts.GetString(headers[r]), kTableLeft + column / 2, rowY[r], dc);
-    for (int c = 0; c < channels; ++c) {
-        const int x = kTableLeft + column * (c + 1) + column / 2;
-        CenterText(wxString::Format("%d", c + 1), x, rowY[0], dc);
-        CenterText(functions.GetFormatValue(m_SISPeak[c], c, true, false), x, rowY[1], dc);
-        CenterText(functions.GetUnitsName(c, true), x, rowY[2], dc);
-        CenterText(wxString::Format("%3d Hz", functions.GetFrequency(c)), x, rowY[3], dc);
-
-        const int y = kChartTop + 50 + kChartHeight * c / channels;
-        PutText(texts.GetString(kIdChannel) + wxString::Format(": %d", c + 1), 320, y, dc);
-        PutText(functions.GetTransducerName(c, false), 320, y + 40, dc);
-        PutText(functions.GetAxisName(c), 320, y + 80, dc);
-    }
+    DrawMonitorPeaks(*this, texts, functions, channels, dc);
+    DrawMonitorMargin(*this, texts, functions, channels, dc);
 
     float points[kMaxChannels][3];
     SheetCriterionPoints(points, channels, m_SISFreqZC);
@@ -323,5 +369,5 @@ void GraphsFunctions::ShowSummaryMonitor(wxDC& dc)
         caption += texts.GetString(kIdChannel) + wxString::Format(" %d: ", c + 1) +
                    DecimalText(scales[c] / 5.0, 1) + " " + functions.GetUnitsName(c, true) +
                    "/div     ";
-    PutText(caption, kChartLeft, 2130, dc);
+    PutTextWithin(caption, kChartLeft, 2130, kSheetLineEnd, dc);
 }

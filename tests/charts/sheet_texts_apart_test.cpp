@@ -73,6 +73,12 @@ RecordSpec Monitor()
     return WithKnownPeaks(sistest::MakeMonitorRecord(4, 1200), false);
 }
 
+// Seven channels, the narrowest columns and bands.
+RecordSpec MonitorOf7()
+{
+    return WithKnownPeaks(sistest::MakeMonitorRecord(7, 1200), false);
+}
+
 RecordSpec Older()
 {
     return WithKnownPeaks(sistest::MakeOlderLayoutRecord(3, 1024, 3), true);
@@ -85,8 +91,10 @@ enum RecordKinds : unsigned {
     kKBfLong = 1u << 3,
     kMonitor = 1u << 4,
     kOlder = 1u << 5,
+    kMonitor7 = 1u << 6,
     kEventKinds = kEvent3 | kEvent7 | kKBfShort | kOlder,
-    kEveryKind = kEventKinds | kKBfLong | kMonitor,
+    kMonitors = kMonitor | kMonitor7,
+    kEveryKind = kEventKinds | kKBfLong | kMonitors,
 };
 
 struct RecordCase {
@@ -99,6 +107,7 @@ const RecordCase kRecords[] = {
     {kEvent3, "event of 3 channels", EventOf3}, {kEvent7, "event of 7 channels", EventOf7},
     {kKBfShort, "KBf-short", KBfShort},         {kKBfLong, "long-term KBf", KBfLong},
     {kMonitor, "monitor", Monitor},             {kOlder, "older layout", Older},
+    {kMonitor7, "monitor of 7 channels", MonitorOf7},
 };
 
 const int kEveryCriterion[] = {CRIT_UNE_22381,     CRIT_DIN_4150,   CRIT_DIN_ANNEX_E_LINE1,
@@ -131,7 +140,7 @@ const SheetCase kSheets[] = {
     {VIEW_DISPLACEMENT_SHEET, "displacement", kEventKinds, false, kByView},
     {VIEW_RMS_SHEET, "RMS", kEventKinds, false, kByView},
     {VIEW_KBF_LONG, "long-term KBf summary", kKBfLong, true, kByView},
-    {VIEW_MONITOR, "monitor summary", kMonitor, true, kByView},
+    {VIEW_MONITOR, "monitor summary", kMonitors, true, kByView},
     {VIEW_SUMMARY_REPORT, "summary report", kEvent3, false, kByView},
     {VIEW_CRITERIA_CHART, "criteria chart", kEveryKind, true, kCriteriaChart},
     {VIEW_CRITERIA_CALCULATOR, "criteria calculator", kEvent3, true, kByView},
@@ -284,6 +293,31 @@ TEST_F(SheetTextsApartTest, NoTextOverAnotherOrPastTheBorderOnAnySheet)
                         ADD_FAILURE() << where.str() << fault;
                 }
             }
+        }
+    }
+}
+
+// The long-term and monitor sheets label each band left of the chart; the
+// labels end before its frame in every language.
+TEST_F(SheetTextsApartTest, BandLabelsEndBeforeTheChart)
+{
+    constexpr int kChartLeft = 450, kChartTop = 400, kChartBottom = 2110;
+    const struct {
+        RecordSpec (*make)();
+        DrawSheet draw;
+    } sheets[] = {{KBfLong, kKBfSummary}, {MonitorOf7, kMonitorSummary}};
+    for (const auto& sheet : sheets) {
+        WriteAndLoad(sheet.make(), "0000004D.sis", true);
+        for (int language = 0; language < LANG_COUNT; ++language) {
+            Languages().ChangeLanguage(language);
+            int labels = 0;
+            for (const PlacedText& t : Placed(sheet.draw)) {
+                if (t.x >= kChartLeft || t.top < kChartTop || t.top > kChartBottom)
+                    continue;
+                ++labels;
+                EXPECT_LE(t.x + t.width, kChartLeft) << "language " << language << ": " << t.text;
+            }
+            EXPECT_GE(labels, 18) << "language " << language;
         }
     }
 }
