@@ -152,11 +152,18 @@ void DrawDinChart(GraphsFunctions& kit, const CriterionLimits& chart, int x0, in
         textHeight = kit.FittingTextHeight(wxString::Format("%d Hz", value),
                                            spacing - kSheetTextGap, dc);
     }
+    // At the origin "0 Hz" would run into the velocity row's "0": it keeps
+    // right of it, smaller where need be.
     m_TxtHeight = textHeight;
-    kit.PrintScaleHor(x0, y0 + h + kDinLabelGap, w, 0, kDinChartTopHz, kDinFrequencySteps,
-                      " Hz", dc);
-    kit.PrintScaleVert(x0 - kDinLabelMargin - textHeight, y0 + h - textHeight / 2, -h, 0,
-                       kDinChartTopVelocity, kDinVelocitySteps, wxEmptyString, dc);
+    const int velocityLeft = x0 - kDinLabelMargin - textHeight;
+    const int zeroRight = velocityLeft + kit.TextWidth("0", dc) + kDinLabelMargin;
+    const int step = kDinChartTopHz / kDinFrequencySteps;
+    kit.CenterTextWithin("0 Hz", x0, y0 + h + kDinLabelGap, zeroRight, x0 + spacing / 2, dc);
+    m_TxtHeight = textHeight;
+    kit.PrintScaleHor(x0 + spacing, y0 + h + kDinLabelGap, spacing * (kDinFrequencySteps - 1),
+                      step, kDinChartTopHz, kDinFrequencySteps - 1, " Hz", dc);
+    kit.PrintScaleVert(velocityLeft, y0 + h - textHeight / 2, -h, 0, kDinChartTopVelocity,
+                       kDinVelocitySteps, wxEmptyString, dc);
 
     dc.SetPen(wxPen(m_Conf_Colors[COLOUR_LINE1], kLimitPenWidth, wxPENSTYLE_SOLID));
     for (int i = 0; i < chart.segmentCount; ++i) {

@@ -1,14 +1,11 @@
 #include "charts/cursor_readout.h"
 
 #include "recording/functions.h"
+#include "recording/record_layout.h"
 #include "recording/sample_span.h"
 #include "recording/state/globals.h"
 
 namespace {
-
-// Columns 3-5 of a KBf record hold the KBf(t) curves of channels 1-3.
-constexpr int kKBfColumnOffset = 3;
-constexpr int kKBfChannels = 3;
 
 void SetEntry(wxArrayString& line, int index, const wxString& text)
 {
@@ -29,16 +26,17 @@ void FillCursorReadout(Functions& format, CursorRecordKind kind, bool kbfShort, 
             continue;
         }
         const float* samples = m_Trans[row];
+        const float* kbfSamples = samples + record_layout::kKBfCurveOffset;
         SetEntry(m_PanelInfoLine1, i, format.GetFormatValue(samples[i], i, true, true));
-        const bool hasKBfColumn = i < kKBfChannels;
+        const bool hasKBfColumn = i < record_layout::kKBfAxes;
         if (kbfShort && hasKBfColumn)
-            SetEntry(m_PanelInfoLine1, i + kKBfColumnOffset,
-                     format.GetFormatValue(samples[i + kKBfColumnOffset], i, true, false));
+            SetEntry(m_PanelInfoLine1, i + record_layout::kKBfCurveOffset,
+                     format.GetFormatValue(kbfSamples[i], i, true, false));
 
         wxString second = "-";
         if (kind == CursorRecordKind::KBfLong) {
             if (hasKBfColumn)
-                second = format.GetFormatValue(samples[i + kKBfColumnOffset], i, true, false);
+                second = format.GetFormatValue(kbfSamples[i], i, true, false);
         } else if (m_IsMath1Calc) {
             second = format.GetFormatValue(m_Math1[row][i], i, false, true);
         }

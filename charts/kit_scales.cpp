@@ -215,11 +215,14 @@ void GraphsFunctions::PrintLegendHor(int x, int y, int width, int /*channels*/, 
     const int column = width / count;
     Languages languages;
     Functions functions;
+    // Each entry stays in its own column, smaller where a name is too wide.
+    constexpr int kGap = 4;
     for (int i = 0; i < count; ++i) {
+        const int left = x + column * i + kGap, right = x + column * (i + 1) - kGap;
         const int centre = x + column * i + column / 2;
-        CenterText(languages.GetString(kIdChannel) + wxString::Format(" %d", i + 1), centre, y,
-                   dc);
-        CenterText(functions.GetTransducerName(i, false), centre, y + 20, dc);
-        CenterText(functions.GetAxisName(i), centre, y + 40, dc);
+        CenterTextWithin(languages.GetString(kIdChannel) + wxString::Format(" %d", i + 1), centre,
+                         y, left, right, dc);
+        CenterTextWithin(functions.GetTransducerName(i, false), centre, y + 20, left, right, dc);
+        CenterTextWithin(functions.GetAxisName(i), centre, y + 40, left, right, dc);
     }
 }

@@ -8,6 +8,7 @@
 #include "charts/sheet_parts.h"
 #include "recording/decimal_text.h"
 #include "recording/functions.h"
+#include "recording/record_layout.h"
 #include "recording/sample_span.h"
 #include "recording/state/globals.h"
 
@@ -21,8 +22,6 @@ namespace {
 
 constexpr int kWaveLeft = 500, kWaveTop = 400, kWaveWidth = 1400, kWaveHeight = 2400;
 constexpr int kDetailPageTextX = 1800;
-constexpr int kKBfFirstChannel = 3;
-constexpr int kKBfShortChannels = 6;
 
 enum MathSheetKind { kAcceleration = 0, kDisplacement = 1, kRms = 2 };
 
@@ -118,12 +117,13 @@ void DrawDetailPage(GraphsFunctions& graphs, int second, int spanMs, int pages, 
 
     if (m_SISIsKBfShort) {
         // Each KBf(t) curve lies over its own channel's band, on that scale.
-        for (int c = 0; c < kKBfFirstChannel; ++c)
-            scales[c + kKBfFirstChannel] = scales[c];
+        for (int c = 0; c < record_layout::kKBfAxes; ++c)
+            scales[c + record_layout::kKBfCurveOffset] = scales[c];
         bool kbf[kMaxChannels] = {false, false, false, true, true, true, false};
         dc.SetPen(SheetPen(COLOUR_LINE4, 1));
         graphs.PrintWaveForm(m_Trans, kWaveLeft, kWaveTop, kWaveWidth, kWaveHeight, kbf,
-                             kKBfShortChannels, RowOf(firstRow), RowOf(endRow), scales, false, dc);
+                             record_layout::kKBfAxesWithCurves, RowOf(firstRow), RowOf(endRow),
+                             scales, false, dc);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "charts/sheet_parts.h"
 #include "recording/decimal_text.h"
 #include "recording/functions.h"
+#include "recording/record_layout.h"
 #include "recording/sample_span.h"
 #include "recording/state/globals.h"
 
@@ -18,13 +19,13 @@
 namespace {
 
 // The waveform column and the spectrum panel.
-constexpr int kWaveLeft = 450, kWaveTop = 400, kWaveWidth = 800, kWaveHeight = 2400;
+constexpr int kColumnLeft = 450, kColumnTop = 400, kColumnWidth = 800, kColumnHeight = 2400;
 constexpr int kSpecLeft = 1300, kSpecTop = 950, kSpecWidth = 325, kSpecHeight = 1200;
 constexpr int kBoxLeft = 1300, kBoxRight = 1950;
 constexpr int kCritLeft = 1300, kCritTop = 2200, kCritWidth = 650, kCritHeight = 600;
-// KBf-short records carry the KBf(t) peaks of channels 1-3 as channels 4-6.
-constexpr int kKBfShortColumns = 6;
-constexpr int kKBfFirstChannel = 3;
+// The spectrum table's halves: method names, then their frequencies.
+constexpr int kSpecTableLeft = 1625, kMethodX = 1640, kSpecValueX = 1860;
+constexpr int kBoxTextEnd = kBoxRight - kSheetTextGap;
 constexpr float kSoundReference = 0.00002f;   // Pa
 constexpr float kQuietestSoundShown = 100.0f;   // dB
 
@@ -58,61 +59,78 @@ const int* AppliedFrequencies()
 void DrawHeaderLines(GraphsFunctions& graphs, Languages& texts, wxDC& dc)
 {
     SheetText(35, true, false);
-    graphs.PutText(texts.GetString(kIdFile) + ": " + m_FileName, 1300, 300, dc);
+    graphs.PutTextWithin(texts.GetString(kIdFile) + ": " + m_FileName, 1300, 300, kSheetLineEnd, dc);
     SheetText(35, false, false);
-    graphs.PutText(texts.GetString(kIdRecordTime) + wxString::Format(": %d s", m_SISTime), 1300,
-                   350, dc);
+    graphs.PutTextWithin(texts.GetString(kIdRecordTime) + wxString::Format(": %d s", m_SISTime),
+                         1300, 350, kSheetLineEnd, dc);
 }
 
-// A row of the data box: its label and its value on the same line.
+// A row of the data box: its label and its value on the same line, the
+// value ending before valueEnd (the divider or the box edge).
 struct BoxRow {
     int labelX;
     int valueX;
+    int valueEnd;
     int y;
     wxString label;
     wxString value;
 };
+
+// The vector sums of channels 1-3 and 4-6 on one line.
+wxString VectorSumsText(Functions& functions)
+{
+    // Sum 1 takes the decimals, unit and over-range mark of channel 2, sum 2
+    // those of channel 5.
+    wxString sums;
+    if (m_SISVSum1 > 0.0f)
+        sums = functions.GetFormatValue(m_SISVSum1, 1, true, true) + " - " +
+               DecimalText(m_SISVtime1, 1) + " ms";
+    if (m_SISVSum2 > 0.0f)
+        sums += "     " + functions.GetFormatValue(m_SISVSum2, 4, true, true) + " - " +
+                DecimalText(m_SISVtime2, 1) + " ms";
+    return sums;
+}
+
+// The label keeps its place at the row's left and the sums their centre;
+// each gives way where they would meet.
+void DrawVectorSumRow(GraphsFunctions& graphs, Languages& texts, Functions& functions, wxDC& dc)
+{
+    constexpr int kSumsCentre = 1650;
+    SheetText(22, true, false);
+    const int labelEnd = graphs.PutTextWithin(texts.GetString(kIdVectorSum) + ":", 1310, 865,
+                                              kSumsCentre - kSheetTextGap, dc);
+    SheetText(22, false, false);
+    graphs.CenterTextWithin(VectorSumsText(functions), kSumsCentre, 875, labelEnd + kSheetTextGap,
+                            kBoxTextEnd, dc);
+}
 
 void DrawDataBox(GraphsFunctions& graphs, Languages& texts, Functions& functions, wxDC& dc)
 {
     SheetDataBox(graphs, texts, {kBoxLeft, 400, kBoxRight, 900, 700, 1550, 2}, dc);
 
     const wxString note = texts.GetString(kIdNote);
+    constexpr int kDivider = 1550 - kSheetTextGap;
     const BoxRow rows[] = {
-        {1310, 1430, 465, texts.GetString(kIdDate) + ":",
+        {1310, 1430, kDivider, 465, texts.GetString(kIdDate) + ":",
          functions.GetFormatedDate(m_SISDay, m_SISMonth, m_SISYear)},
-        {1310, 1430, 515, texts.GetString(kIdTime) + ":",
+        {1310, 1430, kDivider, 515, texts.GetString(kIdTime) + ":",
          functions.GetFormatedTime(m_SISHour, m_SISMin, m_SISSec)},
-        {1310, 1550, 565, note + " 1:", m_SISNote1},
-        {1310, 1550, 615, note + " 2:", m_SISNote2},
-        {1310, 1550, 665, note + " 3:", m_SISNotePost},
-        {1560, 1830, 465, texts.GetString(kIdSheetSerialNumber),
+        {1310, 1550, kBoxTextEnd, 565, note + " 1:", m_SISNote1},
+        {1310, 1550, kBoxTextEnd, 615, note + " 2:", m_SISNote2},
+        {1310, 1550, kBoxTextEnd, 665, note + " 3:", m_SISNotePost},
+        {1560, 1830, kBoxTextEnd, 465, texts.GetString(kIdSheetSerialNumber),
          wxString::Format("%d", m_SISSerialNum)},
-        {1560, 1830, 515, texts.GetString(kIdSheetCalibrationDate),
+        {1560, 1830, kBoxTextEnd, 515, texts.GetString(kIdSheetCalibrationDate),
          functions.GetFormatedDate(m_SISCalDay, m_SISCalMonth, m_SISCalYear)},
     };
     SheetText(22, true, false);
     for (const BoxRow& row : rows)
-        graphs.PutText(row.label, row.labelX, row.y, dc);
-    if (m_Conf_Show_VSum)
-        graphs.PutText(texts.GetString(kIdVectorSum) + ":", 1310, 865, dc);
-
+        graphs.PutTextWithin(row.label, row.labelX, row.y, row.valueX - kSheetTextGap, dc);
     SheetText(22, false, false);
     for (const BoxRow& row : rows)
-        graphs.PutText(row.value, row.valueX, row.y, dc);
-
-    if (m_Conf_Show_VSum) {
-        // Sum 1 takes the decimals, unit and over-range mark of channel 2,
-        // sum 2 those of channel 5.
-        wxString sums;
-        if (m_SISVSum1 > 0.0f)
-            sums = functions.GetFormatValue(m_SISVSum1, 1, true, true) + " - " +
-                   DecimalText(m_SISVtime1, 1) + " ms";
-        if (m_SISVSum2 > 0.0f)
-            sums += "     " + functions.GetFormatValue(m_SISVSum2, 4, true, true) + " - " +
-                    DecimalText(m_SISVtime2, 1) + " ms";
-        graphs.CenterText(sums, 1650, 875, dc);
-    }
+        graphs.PutTextWithin(row.value, row.valueX, row.y, row.valueEnd, dc);
+    if (m_Conf_Show_VSum)
+        DrawVectorSumRow(graphs, texts, functions, dc);
 }
 
 wxString SoundLevelText(float peak)
@@ -126,22 +144,26 @@ wxString SoundLevelText(float peak)
 void DrawPeakTable(GraphsFunctions& graphs, Languages& texts, Functions& functions, int channels,
                    wxDC& dc)
 {
-    const int columns = m_SISIsKBfShort ? kKBfShortColumns : channels;
+    // KBf-short records carry the KBf(t) peaks of channels 1-3 as channels 4-6.
+    const int columns = m_SISIsKBfShort ? record_layout::kKBfAxesWithCurves : channels;
     dc.SetPen(SheetBlackPen(2));
+    const int width = 650 / columns;
     SheetText(26 - columns, true, false);
     for (int c = 0; c < columns; ++c) {
-        const int x = kBoxLeft + (650 / columns) * c;
+        const int x = kBoxLeft + width * c;
         dc.DrawLine(x, 750, x, 850);
-        graphs.CenterText(texts.GetString(kIdChannel) + wxString::Format(": %d", c + 1),
-                          x + 325 / columns, 775, dc);
+        graphs.CenterTextWithin(texts.GetString(kIdChannel) + wxString::Format(": %d", c + 1),
+                                x + 325 / columns, 775, x + kSheetTextGap / 2,
+                                x + width - kSheetTextGap / 2, dc);
     }
     SheetText(24 - columns, false, false);
     for (int c = 0; c < columns; ++c) {
-        const int xc = kBoxLeft + (650 / columns) * c + 325 / columns;
+        const int x = kBoxLeft + width * c;
         wxString peak = functions.GetFormatValue(m_SISPeak[c], c, true, true);
         if (m_SISTransType[c] == TRANS_MICROPHONE)
             peak += "\n" + SoundLevelText(m_SISPeak[c]);
-        graphs.CenterText(peak, xc, 825, dc);
+        graphs.CenterTextWithin(peak, x + 325 / columns, 825, x + kSheetTextGap / 2,
+                                x + width - kSheetTextGap / 2, dc);
     }
 }
 
@@ -171,12 +193,12 @@ void DrawSpectrumPanel(GraphsFunctions& graphs, Languages& texts, int channels, 
         const int y0 = y + row / 2;
         dc.DrawLine(kSpecLeft, y, kBoxRight, y);
         SheetText(27 - channels, true, false);
-        graphs.CenterText(texts.GetString(kIdChannel) + wxString::Format(": %d", c + 1), 1790,
-                          y0 + 8, dc);
+        graphs.CenterTextWithin(texts.GetString(kIdChannel) + wxString::Format(": %d", c + 1),
+                                1790, y0 + 8, kSpecTableLeft + kSheetTextGap, kBoxTextEnd, dc);
         SheetText(27 - channels, false, false);
         for (int k = 0; k < 5; ++k)
-            graphs.PutText(texts.GetString(kIdZeroCrossing + k), 1640, y0 + (k + 1) * row,
-                           dc);
+            graphs.PutTextWithin(texts.GetString(kIdZeroCrossing + k), kMethodX,
+                                 y0 + (k + 1) * row, kSpecValueX - kSheetTextGap, dc);
     }
 
     SheetText(22, false, false);
@@ -187,11 +209,12 @@ void DrawSpectrumPanel(GraphsFunctions& graphs, Languages& texts, int channels, 
             zeroCrossing = "------";
         else if (m_SISFreqZC[c] > 100)
             zeroCrossing = ">100 Hz";
-        graphs.PutText(zeroCrossing, 1860, y1 + row, dc);
+        graphs.PutTextWithin(zeroCrossing, kSpecValueX, y1 + row, kBoxTextEnd, dc);
         const int values[4] = {m_SISFreqFFTPk[c], m_SISFreqFFT25[c], m_SISFreqFFT50[c],
                                m_SISFreqFFT75[c]};
         for (int k = 0; k < 4; ++k)
-            graphs.PutText(wxString::Format("%d Hz", values[k]), 1860, y1 + (k + 2) * row, dc);
+            graphs.PutTextWithin(wxString::Format("%d Hz", values[k]), kSpecValueX,
+                                 y1 + (k + 2) * row, kBoxTextEnd, dc);
     }
 }
 
@@ -202,20 +225,20 @@ void DrawRecordedCurves(GraphsFunctions& graphs, int channels, int* scales, bool
     SheetShowFirst(shown, channels);
     const int rows = LoadedSampleCount();
     dc.SetPen(SheetPen(COLOUR_LINE1, 1));
-    graphs.PrintWaveForm(m_Trans, kWaveLeft, kWaveTop, kWaveWidth, kWaveHeight, shown, channels,
-                         0, rows, scales, false, dc);
+    graphs.PrintWaveForm(m_Trans, kColumnLeft, kColumnTop, kColumnWidth, kColumnHeight, shown,
+                         channels, 0, rows, scales, false, dc);
     if (!kbfOverlay || !m_SISIsKBfShort)
         return;
     // Each KBf(t) curve lies over its own channel's band, on that scale.
     int kbfScales[kMaxChannels];
     for (int c = 0; c < kMaxChannels; ++c)
         kbfScales[c] = scales[c];
-    for (int c = 0; c < kKBfFirstChannel; ++c)
-        kbfScales[c + kKBfFirstChannel] = scales[c];
+    for (int c = 0; c < record_layout::kKBfAxes; ++c)
+        kbfScales[c + record_layout::kKBfCurveOffset] = scales[c];
     bool kbf[kMaxChannels] = {false, false, false, true, true, true, false};
     dc.SetPen(SheetPen(COLOUR_LINE4, 1));
-    graphs.PrintWaveForm(m_Trans, kWaveLeft, kWaveTop, kWaveWidth, kWaveHeight, kbf,
-                         kKBfShortColumns, 0, rows, kbfScales, false, dc);
+    graphs.PrintWaveForm(m_Trans, kColumnLeft, kColumnTop, kColumnWidth, kColumnHeight, kbf,
+                         record_layout::kKBfAxesWithCurves, 0, rows, kbfScales, false, dc);
 }
 
 void DrawWeightedCurves(GraphsFunctions& graphs, int channels, int* scales, wxDC& dc)
@@ -227,9 +250,9 @@ void DrawWeightedCurves(GraphsFunctions& graphs, int channels, int* scales, wxDC
         DrawRecordedCurves(graphs, channels, scales, false, dc);
         dc.SetPen(SheetPen(COLOUR_LINE1, 1));
         dc.DrawLine(1400, 2700, 1500, 2700);
-        graphs.PutText(french ? wxString::FromUTF8("Signal non pondéré")
-                              : wxString("Unbewertetes signal"),
-                       1530, 2685, dc);
+        graphs.PutTextWithin(french ? wxString::FromUTF8("Signal non pondéré")
+                                    : wxString("Unbewertetes signal"),
+                             1530, 2685, kSheetLineEnd, dc);
     }
 
     bool velocity[kMaxChannels] = {};
@@ -244,23 +267,40 @@ void DrawWeightedCurves(GraphsFunctions& graphs, int channels, int* scales, wxDC
     // earlier operation put there: not this record's weighted signal.
     if (!m_Conf_ShowMath || shown == 0 || WeightableSampleCount() == 0)
         return;
-    SheetCurvesInOwnBands(graphs, m_Math1, kWaveLeft, kWaveTop, kWaveWidth, kWaveHeight, velocity,
-                          channels, 0, LoadedSampleCount(), scales, false, dc);
+    SheetCurvesInOwnBands(graphs, m_Math1, kColumnLeft, kColumnTop, kColumnWidth, kColumnHeight,
+                          velocity, channels, 0, LoadedSampleCount(), scales, false, dc);
     dc.SetPen(SheetPen(COLOUR_LINE2, 1));
     dc.DrawLine(1400, 2750, 1500, 2750);
-    graphs.PutText(french ? wxString::FromUTF8("Signal pondéré") : wxString("Bewertetes signal"),
-                   1530, 2735, dc);
+    graphs.PutTextWithin(french ? wxString::FromUTF8("Signal pondéré")
+                                : wxString("Bewertetes signal"),
+                         1530, 2735, kSheetLineEnd, dc);
 }
 
 void DrawScaleLabels(GraphsFunctions& graphs, Languages& texts, Functions& functions,
                      int channels, const int* scales, wxDC& dc)
 {
     SheetText(18, false, false);
-    graphs.PutText(texts.GetString(kIdHorizontalScale), 320, 2840, dc);
-    for (int c = 0; c < channels; ++c)
-        graphs.CenterText(" " + DecimalText(scales[c] / 5.0, 1) + functions.GetUnitsName(c, true) +
-                              "/div",
-                          kWaveLeft + 400 / channels + (800 / channels) * c, 2850, dc);
+    // Each band's label stays in its band; the caption before them ends
+    // where the first one starts.
+    const int band = kColumnWidth / channels;
+    int firstLeft = kSheetFrameRight;
+    for (int c = 0; c < channels; ++c) {
+        const wxString label =
+            " " + DecimalText(scales[c] / 5.0, 1) + functions.GetUnitsName(c, true) + "/div";
+        const int left = kColumnLeft + band * c;
+        const int centre = kColumnLeft + 400 / channels + band * c;
+        graphs.CenterTextWithin(label, centre, 2850, left + kSheetTextGap / 2,
+                                left + band - kSheetTextGap / 2, dc);
+        if (c == 0) {
+            const int fitting = graphs.FittingTextHeight(label, band - kSheetTextGap, dc);
+            const int wanted = m_TxtHeight;
+            m_TxtHeight = fitting;
+            firstLeft = centre - graphs.TextWidth(label, dc) / 2;
+            m_TxtHeight = wanted;
+        }
+    }
+    graphs.PutTextWithin(texts.GetString(kIdHorizontalScale), 320, 2840,
+                         firstLeft - kSheetTextGap, dc);
 }
 
 }  // namespace
@@ -282,10 +322,11 @@ void GraphsFunctions::ShowSummaryGraphic(wxDC& dc)
         return;
     }
 
-    PrintBackScale(kWaveLeft, kWaveTop, kWaveWidth, kWaveHeight, channels, 20, false, false, dc);
+    PrintBackScale(kColumnLeft, kColumnTop, kColumnWidth, kColumnHeight, channels, 20, false, false,
+                   dc);
     SheetText(20, false, false);
-    PrintScaleVert(360, 390, kWaveHeight, 0, m_SISTime * 1000, 20, " ms", dc);
-    PrintLegendHor(kWaveLeft, 340, kWaveWidth, channels, dc);
+    PrintScaleVert(360, 390, kColumnHeight, 0, m_SISTime * 1000, 20, " ms", dc);
+    PrintLegendHor(kColumnLeft, 340, kColumnWidth, channels, dc);
     DrawSpectrumPanel(*this, texts, channels, dc);
     DrawHeaderLines(*this, texts, dc);
     DrawDataBox(*this, texts, functions, dc);
@@ -311,7 +352,8 @@ void GraphsFunctions::ShowSummaryGraphic(wxDC& dc)
     if (HasAxisLegend(m_Conf_Criteria)) {
         SheetAxisLegend(*this, texts, dc);
         if (m_Conf_TypeFreq >= FREQ_ZERO_CROSSING && m_Conf_TypeFreq <= FREQ_FFT_ENERGY_75)
-            PutText(texts.GetString(kIdZeroCrossingApplied + m_Conf_TypeFreq), 1300, 2855, dc);
+            PutTextWithin(texts.GetString(kIdZeroCrossingApplied + m_Conf_TypeFreq), 1300, 2855,
+                          kSheetLineEnd, dc);
     }
     if (weighting)
         DrawWeightedCurves(*this, channels, scales, dc);

@@ -21,6 +21,8 @@ class wxDC;
 constexpr int kSheetFrameLeft = 300, kSheetFrameTop = 100;
 constexpr int kSheetFrameRight = 2000, kSheetFrameBottom = 2900;
 constexpr int kSheetTextGap = 10;
+// Where a text running to the right must end.
+constexpr int kSheetLineEnd = kSheetFrameRight - kSheetTextGap;
 // The criterion chart's point marker on every sheet.
 constexpr int kSheetCriterionMarkerSize = 5;
 

@@ -7,6 +7,7 @@
 #include "charts/sheet_parts.h"
 #include "recording/decimal_text.h"
 #include "recording/functions.h"
+#include "recording/record_layout.h"
 #include "recording/state/globals.h"
 
 #include <wx/dc.h>
@@ -14,9 +15,6 @@
 #include <vector>
 
 namespace {
-
-// KBf(t) peaks sit in the entries 3-5 after the three velocity channels.
-constexpr int kKBfPeakOffset = 3;
 
 bool IsLongRecord()
 {
@@ -53,6 +51,10 @@ struct RecordLine {
 };
 
 constexpr int kValueX = 900;
+// The results' frequency column and the vector sums' values.
+constexpr int kFrequencyX = 1400, kSumValueX = 1000;
+// Where a label must end so as not to reach its value.
+constexpr int kLabelEnd = kValueX - kSheetTextGap;
 
 std::vector<RecordLine> RecordLines(Languages& texts, Functions& functions)
 {
@@ -101,11 +103,14 @@ void DrawLabels(GraphsFunctions& graphs, Languages& texts, const std::vector<Rec
 
     SheetText(40, true, false);
     for (const RecordLine& line : lines)
-        graphs.PutText(line.label, line.labelX, line.y, dc);
+        graphs.PutTextWithin(line.label, line.labelX, line.y, line.hasValue ? kLabelEnd : kSheetLineEnd,
+                             dc);
     for (int c = 0; c < channels; ++c) {
-        graphs.PutText(ChannelLabel(texts, c), 500, ResultRowY(kResultsTop, c), dc);
+        graphs.PutTextWithin(ChannelLabel(texts, c), 500, ResultRowY(kResultsTop, c), kLabelEnd,
+                             dc);
         if (IsKBfRecord())
-            graphs.PutText(ChannelLabel(texts, c), 500, ResultRowY(kKBfResultsTop, c), dc);
+            graphs.PutTextWithin(ChannelLabel(texts, c), 500, ResultRowY(kKBfResultsTop, c),
+                                 kLabelEnd, dc);
     }
 }
 
@@ -114,7 +119,7 @@ void DrawRecordValues(GraphsFunctions& graphs, const std::vector<RecordLine>& li
     SheetText(35, false, false);
     for (const RecordLine& line : lines)
         if (line.hasValue)
-            graphs.PutText(line.value, kValueX, line.y, dc);
+            graphs.PutTextWithin(line.value, kValueX, line.y, kSheetLineEnd, dc);
 }
 
 void DrawChannelValues(GraphsFunctions& graphs, Languages& texts, Functions& functions,
@@ -125,42 +130,44 @@ void DrawChannelValues(GraphsFunctions& graphs, Languages& texts, Functions& fun
         wxString transducer = ChannelLabel(texts, c) + functions.GetTransducerName(c, true);
         if (m_SISTransAxis[c] != AXIS_AIR_WAVE)
             transducer += "   (" + functions.GetAxisName(c) + ")";
-        graphs.PutText(transducer, kValueX, 620 + 35 * c, dc);
+        graphs.PutTextWithin(transducer, kValueX, 620 + 35 * c, kSheetLineEnd, dc);
 
         wxString level = ChannelLabel(texts, c);
         if (m_SISIsTrgUsed[c] && !m_SISIsKBfLong)
             level += functions.GetFormatValue(m_SISTrgLevel[c], c, true, true);
         else
             level += " -";
-        graphs.PutText(level, kValueX, 1500 + 35 * c, dc);
+        graphs.PutTextWithin(level, kValueX, 1500 + 35 * c, kSheetLineEnd, dc);
 
         if (IsVelocityTransducer(m_SISTransType[c]))
-            graphs.PutText(ChannelLabel(texts, c) +
-                               texts.GetString(kIdTestFault + (m_SISGeoTest[c] ? 1 : 0)),
-                           kValueX, 1840 + 35 * c, dc);
+            graphs.PutTextWithin(ChannelLabel(texts, c) +
+                                     texts.GetString(kIdTestFault + (m_SISGeoTest[c] ? 1 : 0)),
+                                 kValueX, 1840 + 35 * c, kSheetLineEnd, dc);
 
         wxString peak = texts.GetString(kIdPeak) + ": " +
                         functions.GetFormatValue(m_SISPeak[c], c, true, true);
         if (!IsLongRecord())
             peak += " (" + DecimalText(m_SISPkTime[c], 1) + " ms)";
-        graphs.PutText(peak, kValueX, ResultRowY(kResultsTop, c), dc);
+        graphs.PutTextWithin(peak, kValueX, ResultRowY(kResultsTop, c),
+                             kFrequencyX - kSheetTextGap, dc);
 
         wxString frequency = texts.GetString(kIdFrequency) + ": " +
                              wxString::Format("%3d Hz", functions.GetFrequency(c));
         if (!IsLongRecord() && m_Conf_TypeFreq >= FREQ_ZERO_CROSSING &&
             m_Conf_TypeFreq <= FREQ_FFT_ENERGY_75)
             frequency += "    (" + texts.GetString(kIdZeroCrossing + m_Conf_TypeFreq) + ")";
-        graphs.PutText(frequency, 1400, ResultRowY(kResultsTop, c), dc);
+        graphs.PutTextWithin(frequency, kFrequencyX, ResultRowY(kResultsTop, c), kSheetLineEnd, dc);
 
-        const int kbf = c + kKBfPeakOffset;
+        const int kbf = c + record_layout::kKBfCurveOffset;
         if (IsKBfRecord() && kbf < kMaxChannels)
-            graphs.PutText(texts.GetString(kIdPeak) + " KBf(t): " +
-                               functions.GetFormatValue(m_SISPeak[kbf], kbf, true, true),
-                           kValueX, ResultRowY(kKBfResultsTop, c), dc);
+            graphs.PutTextWithin(texts.GetString(kIdPeak) + " KBf(t): " +
+                                     functions.GetFormatValue(m_SISPeak[kbf], kbf, true, true),
+                                 kValueX, ResultRowY(kKBfResultsTop, c), kSheetLineEnd, dc);
     }
 }
 
-void DrawVectorSums(GraphsFunctions& graphs, Languages& texts, Functions& functions, wxDC& dc)
+void DrawTextSummaryVectorSums(GraphsFunctions& graphs, Languages& texts, Functions& functions,
+                               wxDC& dc)
 {
     if (!m_Conf_Show_VSum)
         return;
@@ -173,12 +180,12 @@ void DrawVectorSums(GraphsFunctions& graphs, Languages& texts, Functions& functi
             continue;
         const int y = 2600 + 50 * i;
         SheetText(40, true, false);
-        graphs.PutText(texts.GetString(kIdVectorSumBlock) + wxString::Format(" %d:", i + 1), 500, y,
-                       dc);
+        graphs.PutTextWithin(texts.GetString(kIdVectorSumBlock) + wxString::Format(" %d:", i + 1),
+                             500, y, kSumValueX - kSheetTextGap, dc);
         SheetText(35, false, false);
-        graphs.PutText(functions.GetFormatValue(sums[i], kSumChannel, true, true) + "   ( " +
-                           DecimalText(times[i], 1) + " ms )",
-                       1000, y, dc);
+        graphs.PutTextWithin(functions.GetFormatValue(sums[i], kSumChannel, true, true) + "   ( " +
+                                 DecimalText(times[i], 1) + " ms )",
+                             kSumValueX, y, kSheetLineEnd, dc);
     }
 }
 
@@ -196,5 +203,5 @@ void GraphsFunctions::ShowSummaryText(wxDC& dc)
     DrawLabels(*this, texts, lines, channels, dc);
     DrawRecordValues(*this, lines, dc);
     DrawChannelValues(*this, texts, functions, channels, dc);
-    DrawVectorSums(*this, texts, functions, dc);
+    DrawTextSummaryVectorSums(*this, texts, functions, dc);
 }

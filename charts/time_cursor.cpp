@@ -26,20 +26,15 @@ int NearestRowWithin(double position, int rowCount)
     return static_cast<int>(rounded);
 }
 
-wxString ClockTime(int hour, int minute, int second, double elapsedMs)
+// The clock time of the record start plus the whole seconds of elapsedMs.
+wxString CursorClockText(int hour, int minute, int second, double elapsedMs)
 {
     double elapsedSeconds = std::trunc(elapsedMs / 1000.0);
     // A long-term record lasts hours at most; anything wilder only needs to
     // stay a valid clock.
     if (!(std::fabs(elapsedSeconds) < 1e15))
         elapsedSeconds = 0.0;
-    std::int64_t total = std::int64_t{hour} * 3600 + std::int64_t{minute} * 60 + second +
-                         static_cast<std::int64_t>(elapsedSeconds);
-    total %= kSecondsPerDay;
-    if (total < 0)
-        total += kSecondsPerDay;
-    return wxString::Format("%02d:%02d:%02d", static_cast<int>(total / 3600),
-                            static_cast<int>(total / 60 % 60), static_cast<int>(total % 60));
+    return ClockText(SecondOfDay(hour, minute, second, static_cast<std::int64_t>(elapsedSeconds)));
 }
 
 // Whole seconds, half a second rounding up: the read-out shows the second
@@ -117,10 +112,10 @@ wxString CursorStatusText(CursorRecordKind kind, float t, int startHour, int sta
     switch (kind) {
     case CursorRecordKind::Monitor:
         return wxString::Format("t = %lld s / ", RoundedSeconds(t)) +
-               ClockTime(startHour, startMinute, startSecond, t);
+               CursorClockText(startHour, startMinute, startSecond, t);
     case CursorRecordKind::KBfLong:
         return "t = " + DecimalText(t, 1) + " ms / " +
-               ClockTime(startHour, startMinute, startSecond, t);
+               CursorClockText(startHour, startMinute, startSecond, t);
     case CursorRecordKind::Event:
         break;
     }

@@ -11,6 +11,7 @@
 #include "charts/zoom_window.h"
 #include "recording/decimal_text.h"
 #include "recording/functions.h"
+#include "recording/record_layout.h"
 #include "recording/state/globals.h"
 
 #include <wx/bitmap.h>
@@ -230,12 +231,12 @@ void DrawTraces(GraphsFunctions& graphs, const ChannelArea& area, int* fullScale
 
     if (m_SISIsKBfShort) {
         // Each KBf(t) curve lies over its own channel's trace, on that scale.
-        for (int i = 0; i < 3; ++i)
-            fullScales[i + 3] = fullScales[i];
+        for (int i = 0; i < record_layout::kKBfAxes; ++i)
+            fullScales[i + record_layout::kKBfCurveOffset] = fullScales[i];
         bool kbfShown[kMaxChannels] = {false, false, false, true, true, true, false};
         dc.SetPen(wxPen(ColourOr(m_Conf_Colors[COLOUR_LINE4], *wxRED), 1, wxPENSTYLE_SOLID));
         graphs.PrintWaveForm(m_Trans, kTraceLeft, kChannelAreaTop, area.width, area.height, kbfShown,
-                             6, 0, eventRows, fullScales, true, dc);
+                             record_layout::kKBfAxesWithCurves, 0, eventRows, fullScales, true, dc);
     }
 }
 
@@ -286,7 +287,7 @@ void DrawChannelColumn(GraphsFunctions& graphs, Languages& texts, Functions& fun
         put(texts.GetString(kIdFrequency) + ": " + wxString::Format("%3d Hz", functions.GetFrequency(i)),
             LineY(area, i, 7));
 
-        const int kbfChannel = i + 3;
+        const int kbfChannel = i + record_layout::kKBfCurveOffset;
         if ((m_SISIsKBfShort || m_SISIsKBfLong) && kbfChannel < kMaxChannels)
             put(texts.GetString(kIdPeak) + " KBf(t): " +
                     functions.GetFormatValue(m_SISPeak[kbfChannel], kbfChannel, true, true),
@@ -294,7 +295,7 @@ void DrawChannelColumn(GraphsFunctions& graphs, Languages& texts, Functions& fun
     }
 }
 
-void DrawVectorSums(GraphsFunctions& graphs, Languages& texts, Functions& functions, wxDC& dc)
+void DrawStartVectorSums(GraphsFunctions& graphs, Languages& texts, Functions& functions, wxDC& dc)
 {
     // Both sums take the decimals, unit and over-range flag of channel 2.
     constexpr int kSumChannel = 1;
@@ -368,5 +369,5 @@ void GraphsFunctions::ShowSummaryStart(wxDC& dc)
         DrawChannelColumn(*this, texts, functions, area, dc);
     }
 
-    DrawVectorSums(*this, texts, functions, dc);
+    DrawStartVectorSums(*this, texts, functions, dc);
 }

@@ -9,6 +9,7 @@
 #include "charts/time_cursor.h"
 #include "charts/view_area.h"
 #include "recording/functions.h"
+#include "recording/record_layout.h"
 #include "recording/state/globals.h"
 #include "recording/state/main_window_services.h"
 
@@ -18,9 +19,6 @@
 #include <cstdint>
 
 namespace {
-
-// Channels 1-3 carry the KBf curves.
-constexpr int kKBfChannels = 3;
 
 // Row of the sample store at time ms of an event record: the product in
 // integers, the division in double precision.
@@ -108,13 +106,13 @@ void GraphsFunctions::ShowAnalisys(wxDC& dc)
         bool kbfShown[kMaxChannels] = {};
         int kbfScales[kMaxChannels] = {};
         std::copy(scales, scales + kMaxChannels, kbfScales);
-        for (int i = 0; i < kKBfChannels; ++i) {
-            kbfShown[i + kKBfChannels] = shown[i];
-            kbfScales[i + kKBfChannels] = scales[i];
+        for (int i = 0; i < record_layout::kKBfAxes; ++i) {
+            kbfShown[i + record_layout::kKBfCurveOffset] = shown[i];
+            kbfScales[i + record_layout::kKBfCurveOffset] = scales[i];
         }
         SelectTracePen(COLOUR_LINE4, dc);
-        PrintWaveForm(m_Trans, 0, offset, width, height, kbfShown, 2 * kKBfChannels, firstRow,
-                      endRow, kbfScales, true, dc);
+        PrintWaveForm(m_Trans, 0, offset, width, height, kbfShown,
+                      record_layout::kKBfAxesWithCurves, firstRow, endRow, kbfScales, true, dc);
     }
 
     if (!m_SISIsMonitor) {
@@ -140,10 +138,10 @@ void GraphsFunctions::ShowKBfLong(wxDC& dc)
 
     bool shown[kMaxChannels] = {};
     int count = 0;
-    for (int i = 0; i < kKBfChannels; ++i) {
+    for (int i = 0; i < record_layout::kKBfAxes; ++i) {
         if (m_IsChShow[i]) {
             shown[i] = true;
-            shown[i + kKBfChannels] = true;
+            shown[i + record_layout::kKBfCurveOffset] = true;
             ++count;
         }
     }
@@ -155,23 +153,23 @@ void GraphsFunctions::ShowKBfLong(wxDC& dc)
 
     if (m_IsWaveShow) {
         SelectTracePen(COLOUR_LINE1, dc);
-        PrintWaveForm(m_Trans, 0, 0, width, height, shown, kKBfChannels, 0, kKBfWindowRows,
-                      scales, true, dc);
+        PrintWaveForm(m_Trans, 0, 0, width, height, shown, record_layout::kKBfAxes, 0,
+                      kKBfWindowRows, scales, true, dc);
     }
     if (m_IsMath2Show) {
         SelectTracePen(COLOUR_LINE3, dc);
-        PrintWaveForm(m_KBTi, 0, 0, width, height, shown, kKBfChannels, 0, kKBTiRows, scales,
-                      true, dc);
+        PrintWaveForm(m_KBTi, 0, 0, width, height, shown, record_layout::kKBfAxes, 0, kKBTiRows,
+                      scales, true, dc);
     }
 
-    for (int i = 0; i < kKBfChannels; ++i) {
+    for (int i = 0; i < record_layout::kKBfAxes; ++i) {
         shown[i] = false;
-        scales[i + kKBfChannels] = scales[i];
+        scales[i + record_layout::kKBfCurveOffset] = scales[i];
     }
     if (m_IsMath1Show) {
         SelectTracePen(COLOUR_LINE2, dc);
-        PrintWaveForm(m_Trans, 0, 0, width, height, shown, 2 * kKBfChannels, 0, kKBfWindowRows,
-                      scales, true, dc);
+        PrintWaveForm(m_Trans, 0, 0, width, height, shown, record_layout::kKBfAxesWithCurves, 0,
+                      kKBfWindowRows, scales, true, dc);
     }
 
     BlankReadouts();

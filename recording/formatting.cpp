@@ -127,7 +127,7 @@ wxString Functions::GetEndTime(int hour, int minute, int second, int day, int mo
     const std::int64_t endDays = FloorDiv(total, kSecondsPerDay);
     const std::int64_t secondOfDay = total - endDays * kSecondsPerDay;
 
-    wxString text = TwoDigits(secondOfDay / 3600, secondOfDay / 60 % 60, secondOfDay % 60, ":");
+    wxString text = ClockText(secondOfDay);
     if (withDate) {
         std::int64_t endYear = 0;
         int endMonth = 1;

@@ -13,6 +13,13 @@ namespace record_layout {
 // Shared by both layouts.
 constexpr std::size_t kTypeByte = 44;
 
+// KBf records: the three axes are channels 1-3, and the KBf(t) curve of
+// channel c lies kKBfCurveOffset further on (channels 4-6 of a KBf-short
+// record, columns 3-5 of the long-term window and of the peaks).
+constexpr int kKBfAxes = 3;
+constexpr int kKBfCurveOffset = kKBfAxes;
+constexpr int kKBfAxesWithCurves = kKBfAxes + kKBfCurveOffset;
+
 // Current layout: header fields.
 namespace current {
 constexpr std::size_t kDay = 0;            // day, month, year-2000, hour, minute, second
@@ -66,10 +73,10 @@ constexpr std::size_t kKBfRows = 8192;          // six int16 per row
 constexpr std::size_t kKBfRowSize = 12;
 constexpr int kKBfRowsPerSecond = 1024;
 constexpr int kKBfBlockSeconds = 30;
-constexpr int kKBfColumns = 6;
+constexpr int kKBfColumns = kKBfAxesWithCurves;
 
 // The KB-weighted transducer of channel 4 marks a KBf-short event record.
-constexpr int kKBfShortChannel = 3;
+constexpr int kKBfShortChannel = kKBfCurveOffset;
 }  // namespace current
 
 // Older layout: header fields.

@@ -173,9 +173,9 @@ bool Functions::LoadCurrentLayout(const unsigned char* header, size_t size, wxFi
         for (int i = 0; i < 3; ++i)
             s.kbfTm[i] = layout::Float32At(kbfTm, 4 * i);
         s.numCh = 3;
-        for (int ch = 0; ch < 3; ++ch) {
-            s.numDecimals[ch + 3] = s.numDecimals[ch];
-            s.transType[ch + 3] = s.transType[ch];
+        for (int ch = 0; ch < layout::kKBfAxes; ++ch) {
+            s.numDecimals[ch + layout::kKBfCurveOffset] = s.numDecimals[ch];
+            s.transType[ch + layout::kKBfCurveOffset] = s.transType[ch];
         }
         if (full) {
             const unsigned long wholeMs = static_cast<unsigned long>(blocks) * cur::kKBfBlockSeconds * 1000UL;

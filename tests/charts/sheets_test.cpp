@@ -358,6 +358,31 @@ TEST_F(SheetsTest, KBfScaleOfOneStaysOne)
         << ::testing::PrintToString(texts);
 }
 
+// The KBf curves take half the velocity's full scale, an odd one halved
+// downwards (a full scale of 5 reaches the band top at 4); the monitor
+// sheet halves upwards.
+TEST_F(SheetsTest, ScaleCaptionsHalveTheFullScaleByTheSheetsRule)
+{
+    struct Case {
+        Kind kind;
+        float peak;
+        const char* caption;
+    } cases[] = {
+        {Kind::KBfLong, 4.5f, "V(t): 1.0  mm/s/div    -    KBf: 0.4 u/div"},
+        {Kind::KBfLong, 8.5f, "V(t): 2.0  mm/s/div    -    KBf: 1.0 u/div"},
+        {Kind::Monitor, 4.5f, "Channel 1: 0.6  mm/s/div"},
+    };
+    for (const Case& c : cases) {
+        RecordSpec spec = Spec(c.kind);
+        for (int k = 0; k < 3; ++k)
+            spec.channels[k].peak = c.peak;
+        Load(spec);
+        const auto texts = Texts(c.kind == Kind::KBfLong ? kKBfSummary : kMonitorSummary);
+        EXPECT_TRUE(HasPart(texts, c.caption)) << c.caption << "\n"
+                                               << ::testing::PrintToString(texts);
+    }
+}
+
 TEST_F(SheetsTest, MonitorSummaryLabelsClockTimesPastMidnight)
 {
     RecordSpec spec = Spec(Kind::Monitor);
