@@ -189,3 +189,9 @@ bool CriterionLimitAt(int criterion, int structureClass, int frequency, LimitVel
     limit.second = limits->curveCount > 1 ? LimitOf(limits->curves[1], frequency) : limit.first;
     return true;
 }
+
+bool HasAxisLegend(int criterion)
+{
+    return criterion == CRIT_UNE_22381 || criterion == CRIT_DIN_4150 || criterion == CRIT_USBM ||
+           criterion == CRIT_NBR_9653 || criterion == CRIT_BS_7385;
+}

@@ -52,6 +52,10 @@ struct CriterionLimits {
 // any other value.
 const CriterionLimits* FindCriterionLimits(int criterion);
 
+// The charts whose points are told apart by axis, so that a legend of the
+// three axis markers goes with them (SNI 7571 marks its points otherwise).
+bool HasAxisLegend(int criterion);
+
 // The limit velocities at an integer frequency: first and second differ
 // only for USBM & OSMRE (plaster and drywall) between 3 and 14 Hz.
 struct LimitVelocity {

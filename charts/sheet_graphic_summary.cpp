@@ -5,6 +5,7 @@
 
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
+#include "charts/criteria_limits.h"
 #include "charts/sheet_parts.h"
 #include "recording/decimal_text.h"
 #include "recording/functions.h"
@@ -28,12 +29,6 @@ constexpr int kSpecTableLeft = 1625, kMethodX = 1640, kSpecValueX = 1860;
 constexpr int kBoxTextEnd = kBoxRight - kSheetTextGap;
 constexpr float kSoundReference = 0.00002f;   // Pa
 constexpr float kQuietestSoundShown = 100.0f;   // dB
-
-bool HasAxisLegend(int criterion)
-{
-    return criterion == CRIT_UNE_22381 || criterion == CRIT_DIN_4150 || criterion == CRIT_USBM ||
-           criterion == CRIT_NBR_9653 || criterion == CRIT_BS_7385;
-}
 
 int BandCount()
 {

@@ -5,6 +5,7 @@
 
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
+#include "charts/criteria_limits.h"
 #include "charts/zoom_window.h"
 #include "recording/functions.h"
 #include "recording/sample_span.h"
@@ -67,12 +68,6 @@ void FillPointTable(float table[7][3])
     }
 }
 
-bool PlotsPoints(int criterion)
-{
-    return criterion == CRIT_UNE_22381 || criterion == CRIT_DIN_4150 || criterion == CRIT_USBM ||
-           criterion == CRIT_NBR_9653 || criterion == CRIT_BS_7385;
-}
-
 void EnsureSevenEntries(wxArrayString& lines)
 {
     if (lines.size() < static_cast<size_t>(kMaxChannels))
@@ -122,7 +117,7 @@ void GraphsFunctions::ShowPreventionCriteria(wxDC& dc)
     PreventionCrit(kCriteriaViewChartX, kCriteriaViewChartY, kCriteriaViewChartW,
                    kCriteriaViewChartH, m_Conf_Criteria, table, scales, kCriterionPointSize, dc);
 
-    if (PlotsPoints(m_Conf_Criteria)) {
+    if (HasAxisLegend(m_Conf_Criteria)) {
         Languages texts;
         for (int axis = AXIS_VERTICAL; axis <= AXIS_TRANSVERSE; ++axis) {
             const int x = kLegendX[axis];
