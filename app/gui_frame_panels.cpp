@@ -4,6 +4,7 @@
 #include "dialogs/least_size.h"
 
 #include "dialogs/flex_grid.h"
+#include "recording/browser_table.h"
 #include "resources/browser_pictures.h"
 
 #include <wx/bmpbuttn.h>
@@ -27,7 +28,6 @@ using namespace gui_frame_widgets;
 
 namespace {
 
-const int kBrowserColumns = 13;
 const wxSize kFolderTreeSize(250, 400);
 const int kNoteFilterLength = 32;
 // The wide buttons and the filter fields.

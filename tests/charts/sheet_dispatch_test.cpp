@@ -8,42 +8,42 @@
 namespace sheet_test {
 namespace {
 
-enum class Kind { Event, KBfLong, Monitor };
+enum class DispatchKind { Event, KBfLong, Monitor };
 
 struct Case {
     int view;
-    Kind kind;
+    DispatchKind kind;
     const char* text;   // drawn by this sheet only
 };
 
 const Case kPrintedViews[] = {
-    {VIEW_TEXT_SUMMARY, Kind::Event, "EQUIPMENT DATA"},
-    {VIEW_GRAPHIC_SUMMARY, Kind::Event, "Vector Sum:"},
-    {VIEW_DETAIL_SHEET, Kind::Event, "Record detail sheet"},
-    {VIEW_FREQUENCY_SHEET, Kind::Event, "FFT Frequency analysis"},
-    {VIEW_ACCELERATION_SHEET, Kind::Event, "Acceleration"},
-    {VIEW_DISPLACEMENT_SHEET, Kind::Event, "Displacement"},
-    {VIEW_RMS_SHEET, Kind::Event, "RMS"},
-    {VIEW_KBF_LONG, Kind::KBfLong, "KBf(Ti)"},
-    {VIEW_MONITOR, Kind::Monitor, "Monitor Mode"},
-    {VIEW_CRITERIA_CALCULATOR, Kind::Event, "Prevention criteria"},
-    {VIEW_SUMMARY_REPORT, Kind::Event, "Summary sheet"},
-    {VIEW_ATTENUATION_LAW, Kind::Event, "Regression analysis"},
+    {VIEW_TEXT_SUMMARY, DispatchKind::Event, "EQUIPMENT DATA"},
+    {VIEW_GRAPHIC_SUMMARY, DispatchKind::Event, "Vector Sum:"},
+    {VIEW_DETAIL_SHEET, DispatchKind::Event, "Record detail sheet"},
+    {VIEW_FREQUENCY_SHEET, DispatchKind::Event, "FFT Frequency analysis"},
+    {VIEW_ACCELERATION_SHEET, DispatchKind::Event, "Acceleration"},
+    {VIEW_DISPLACEMENT_SHEET, DispatchKind::Event, "Displacement"},
+    {VIEW_RMS_SHEET, DispatchKind::Event, "RMS"},
+    {VIEW_KBF_LONG, DispatchKind::KBfLong, "KBf(Ti)"},
+    {VIEW_MONITOR, DispatchKind::Monitor, "Monitor Mode"},
+    {VIEW_CRITERIA_CALCULATOR, DispatchKind::Event, "Prevention criteria"},
+    {VIEW_SUMMARY_REPORT, DispatchKind::Event, "Summary sheet"},
+    {VIEW_ATTENUATION_LAW, DispatchKind::Event, "Regression analysis"},
 };
 
 class SheetDispatchTest : public SheetTest {
 protected:
-    void Load(Kind kind)
+    void Load(DispatchKind kind)
     {
         sistest::RecordSpec spec;
         switch (kind) {
-        case Kind::Event:
+        case DispatchKind::Event:
             spec = sistest::MakeEventRecord(3, 1024, 2);
             break;
-        case Kind::KBfLong:
+        case DispatchKind::KBfLong:
             spec = sistest::MakeKBfLongRecord(60);
             break;
-        case Kind::Monitor:
+        case DispatchKind::Monitor:
             spec = sistest::MakeMonitorRecord(3, 600);
             break;
         }
@@ -80,7 +80,7 @@ TEST_F(SheetDispatchTest, EachPrintedViewCodeDrawsItsOwnSheet)
 
 TEST_F(SheetDispatchTest, ScreenViewsAreNoSheets)
 {
-    Load(Kind::Event);
+    Load(DispatchKind::Event);
     for (int view : {VIEW_NONE, VIEW_BROWSER, VIEW_RECORD_START, VIEW_CRITERIA_CHART,
                      VIEW_EVENT_TIME, VIEW_FREQUENCY_ANALYSIS, VIEW_BROWSER_WAVEFORM}) {
         SvgRecord svg;

@@ -16,7 +16,7 @@ namespace {
 constexpr int kWidth = 1000;
 constexpr int kHeight = 600;
 constexpr int kTracePanel = 800;   // 80 % of the width
-constexpr int kRows = 10000;       // 10 s at 1000 samples per second
+constexpr int kRecordRows = 10000;       // 10 s at 1000 samples per second
 
 class FrequencyView : public KitTest {
 protected:
@@ -41,7 +41,7 @@ protected:
             m_SISPeak[c] = 5.0f;
             m_SISNumDecimals[c] = 2;
         }
-        for (int r = 0; r < kRows; ++r) {
+        for (int r = 0; r < kRecordRows; ++r) {
             m_Trans[r][0] = static_cast<float>(4.0 * std::sin(2.0 * M_PI * 12.0 * r / 1000.0));
             m_Trans[r][1] = static_cast<float>(4.0 * std::sin(2.0 * M_PI * 40.0 * r / 1000.0));
         }
@@ -87,7 +87,7 @@ TEST_F(FrequencyView, TheWindowBandInvertsItsStretchOfTheTraces)
     };
     const Case cases[] = {
         {2000, 4096, 160, 487},   // 6096 * 800 / 10 / 1000
-        {0, kRows, 0, 800},       // the whole record: the whole panel
+        {0, kRecordRows, 0, 800},       // the whole record: the whole panel
         {5000, 1000, 400, 480},
     };
     for (const Case& c : cases) {
@@ -108,7 +108,7 @@ TEST_F(FrequencyView, TheWindowBandInvertsItsStretchOfTheTraces)
 
 TEST_F(FrequencyView, ReadOutsGiveThePeakAndHalfEnergyFrequencies)
 {
-    Draw(0, kRows);
+    Draw(0, kRecordRows);
     EXPECT_EQ(m_PanelInfoLine1[0], "12 Hz");
     EXPECT_EQ(m_PanelInfoLine1[1], "40 Hz");
     EXPECT_EQ(m_PanelInfoLine2[0], "12 Hz");
