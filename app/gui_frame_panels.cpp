@@ -234,8 +234,8 @@ void GUIFrame::CreateFolderTree()
     m_dirCtrl->MoveBeforeInTabOrder(m_buttonDelete);
     m_folderTreeSlot->Clear(true);
     m_folderTreeSlot->Add(m_dirCtrl, 1, wxEXPAND | wxALL, 5);
-    m_dirCtrl->Connect(wxID_ANY, wxEVT_COMMAND_TREE_SEL_CHANGED,
-                       wxTreeEventHandler(GUIFrame::OnSummaryChangeDir), nullptr, this);
+    m_connections.Connect(
+        {{m_dirCtrl, wxEVT_COMMAND_TREE_SEL_CHANGED, wxTreeEventHandler(GUIFrame::OnSummaryChangeDir)}});
     m_panelBrowser->Layout();
 }
 
