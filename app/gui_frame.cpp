@@ -74,7 +74,7 @@ GUIFrame::GUIFrame(wxWindow* parent, int id, const wxString& title, const wxPoin
     }
     Layout();
 
-    WireEvents(true);
+    ConnectFrameEvents();
 }
 
 void GUIFrame::AddToFrameSizer(wxPanel* panel, int flags)
@@ -92,20 +92,20 @@ void GUIFrame::AddToFrameSizer(wxPanel* panel, int flags)
 }
 
 void GUIFrame::EnsurePanel(wxPanel* const& panel, void (GUIFrame::*create)(), int flags,
-                           void (GUIFrame::*wire)(bool))
+                           void (GUIFrame::*connect)())
 {
     if (panel != nullptr)
         return;
     (this->*create)();
     AddToFrameSizer(panel, flags);
-    if (wire != nullptr)
-        (this->*wire)(true);
+    if (connect != nullptr)
+        (this->*connect)();
 }
 
 void GUIFrame::EnsureAnalysisPanel()
 {
     EnsurePanel(m_panelAnalysis, &GUIFrame::CreateAnalysisPanel, wxEXPAND,
-                &GUIFrame::WireAnalysisEvents);
+                &GUIFrame::ConnectAnalysisEvents);
 }
 
 void GUIFrame::EnsureRecordPanels()
@@ -118,13 +118,13 @@ void GUIFrame::EnsureRecordPanels()
 void GUIFrame::EnsureBrowserPanel()
 {
     EnsurePanel(m_panelBrowser, &GUIFrame::CreateBrowserPanel, wxEXPAND | wxALL,
-                &GUIFrame::WireBrowserEvents);
+                &GUIFrame::ConnectBrowserEvents);
 }
 
 void GUIFrame::EnsureRegressionPanel()
 {
     EnsurePanel(m_panelRegression, &GUIFrame::CreateRegressionPanel, wxEXPAND | wxALL,
-                &GUIFrame::WireRegressionEvents);
+                &GUIFrame::ConnectRegressionEvents);
 }
 
 void GUIFrame::EnsureLoggerPanel()

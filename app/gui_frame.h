@@ -3,6 +3,8 @@
 // placeholder captions; this class only builds, connects and disconnects.
 #pragma once
 
+#include "dialogs/event_connections.h"
+
 // The calendar's class name is a macro for the native control: a forward
 // declaration would name another class.
 #include <wx/calctrl.h>
@@ -121,7 +123,6 @@ public:
     // Builds every panel at once.
     GUIFrame(wxWindow* parent, int id, const wxString& title, const wxPoint& pos,
              const wxSize& size, long style);
-    ~GUIFrame() override;
 
 protected:
     // Every panel is hidden at start; built on first use, start-up does not
@@ -336,16 +337,17 @@ private:
     void AddToFrameSizer(wxPanel* panel, int flags);
     // Builds a panel with `create`, which sets `panel`, unless it exists.
     void EnsurePanel(wxPanel* const& panel, void (GUIFrame::*create)(), int flags,
-                     void (GUIFrame::*wire)(bool));
+                     void (GUIFrame::*connect)());
     // Holds the place of the folder tree until it is made.
     wxSizer* m_folderTreeSlot = nullptr;
-    // One list of connections serves both directions, so the destructor
-    // removes exactly what was added, in the same order: the frame's own
-    // controls and one list for each panel built on first use.
-    void WireEvents(bool connect);
-    void WireAnalysisEvents(bool connect);
-    void WireBrowserEvents(bool connect);
-    void WireRegressionEvents(bool connect);
+    // The frame's own controls, then each panel's as it is built: every
+    // connection is kept in m_connections, which undoes exactly those made
+    // while the controls still exist (members go before the base windows).
+    void ConnectFrameEvents();
+    void ConnectAnalysisEvents();
+    void ConnectBrowserEvents();
+    void ConnectRegressionEvents();
+    EventConnections m_connections{this};
     void SizeInformationColumns();
     void OnInformationGridSize(wxSizeEvent& event);
 };

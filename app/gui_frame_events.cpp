@@ -1,5 +1,5 @@
-// Event connections of the main window, the handlers that only let events
-// pass, and the destructor that undoes the connections.
+// Event connections of the main window and the handlers that only let
+// events pass. The connections undo themselves when the window goes.
 #include "app/gui_frame.h"
 
 #include <wx/bmpbuttn.h>
@@ -12,52 +12,7 @@
 #include <wx/slider.h>
 #include <wx/treebase.h>
 
-namespace {
-
-// source null: a menu item or tool, connected on the frame by its id;
-// otherwise the control itself, with the frame as sink.
-struct Connection {
-    wxEvtHandler* source;
-    int id;
-    wxEventType type;
-    wxObjectEventFunction handler;
-};
-
-template <size_t N>
-void Wire(wxEvtHandler* frame, const Connection (&connections)[N], bool connect)
-{
-    for (const Connection& c : connections) {
-        wxEvtHandler* source = c.source != nullptr ? c.source : frame;
-        wxEvtHandler* sink = c.source != nullptr ? frame : nullptr;
-        if (connect) {
-            source->Connect(c.id, c.type, c.handler, nullptr, sink);
-        } else {
-            // A miss would mean the two directions no longer match.
-            const bool found = source->Disconnect(c.id, c.type, c.handler, nullptr, sink);
-            wxASSERT_MSG(found, wxT("main window connection missing at destruction"));
-            wxUnusedVar(found);
-        }
-    }
-}
-
-}  // namespace
-
-GUIFrame::~GUIFrame()
-{
-    WireEvents(false);
-    if (m_panelAnalysis != nullptr)
-        WireAnalysisEvents(false);
-    if (m_panelBrowser != nullptr)
-        WireBrowserEvents(false);
-    if (m_panelRegression != nullptr)
-        WireRegressionEvents(false);
-    // Made later than the rest, when the browser was first shown.
-    if (m_dirCtrl != nullptr)
-        m_dirCtrl->Disconnect(wxID_ANY, wxEVT_COMMAND_TREE_SEL_CHANGED,
-                              wxTreeEventHandler(GUIFrame::OnSummaryChangeDir), nullptr, this);
-}
-
-void GUIFrame::WireEvents(bool connect)
+void GUIFrame::ConnectFrameEvents()
 {
     const wxEventType menu = wxEVT_COMMAND_MENU_SELECTED;
     const wxObjectEventFunction openSIS = wxCommandEventHandler(GUIFrame::OnOpenSIS);
@@ -68,126 +23,121 @@ void GUIFrame::WireEvents(bool connect)
     const wxObjectEventFunction config = wxCommandEventHandler(GUIFrame::OnConfigDialog);
     const wxObjectEventFunction slider = wxScrollEventHandler(GUIFrame::OnSliderFreq);
 
-    const Connection connections[] = {
-        {nullptr, ID_MENU_OPEN, menu, openSIS},
-        {nullptr, ID_MENU_CLOSE, menu, panelExit},
-        {nullptr, ID_MENU_SUMMARY, menu, showSummary},
-        {nullptr, ID_MENU_LOGGER, menu, buttons},
-        {nullptr, ID_MENU_EXPORT, menu, wxCommandEventHandler(GUIFrame::OnExport)},
-        {nullptr, ID_MENU_PRINT, menu, buttons},
-        {nullptr, ID_MENU_PREVIEW, menu, buttons},
-        {nullptr, ID_MENU_EXIT, menu, quit},
-        {nullptr, ID_MENU_DATA_TRANSFER, menu, wxCommandEventHandler(GUIFrame::OnConnexionDialog)},
-        {nullptr, ID_MENU_CONFIG, menu, config},
-        {nullptr, ID_MENU_CRITERIA_DIN, menu, buttons},
-        {nullptr, ID_MENU_CRITERIA_UNE, menu, buttons},
-        {nullptr, ID_MENU_CRITERIA_USBM, menu, buttons},
-        {nullptr, ID_MENU_CRITERIA_NBR, menu, buttons},
-        {nullptr, ID_MENU_CRITERIA_SNI, menu, buttons},
-        {nullptr, ID_MENU_REGRESSION, menu, wxCommandEventHandler(GUIFrame::OnRegression)},
-        {nullptr, ID_MENU_ABOUT, menu, wxCommandEventHandler(GUIFrame::OnAbout)},
+    m_connections.Connect({
+        {this, menu, openSIS, ID_MENU_OPEN},
+        {this, menu, panelExit, ID_MENU_CLOSE},
+        {this, menu, showSummary, ID_MENU_SUMMARY},
+        {this, menu, buttons, ID_MENU_LOGGER},
+        {this, menu, wxCommandEventHandler(GUIFrame::OnExport), ID_MENU_EXPORT},
+        {this, menu, buttons, ID_MENU_PRINT},
+        {this, menu, buttons, ID_MENU_PREVIEW},
+        {this, menu, quit, ID_MENU_EXIT},
+        {this, menu, wxCommandEventHandler(GUIFrame::OnConnexionDialog), ID_MENU_DATA_TRANSFER},
+        {this, menu, config, ID_MENU_CONFIG},
+        {this, menu, buttons, ID_MENU_CRITERIA_DIN},
+        {this, menu, buttons, ID_MENU_CRITERIA_UNE},
+        {this, menu, buttons, ID_MENU_CRITERIA_USBM},
+        {this, menu, buttons, ID_MENU_CRITERIA_NBR},
+        {this, menu, buttons, ID_MENU_CRITERIA_SNI},
+        {this, menu, wxCommandEventHandler(GUIFrame::OnRegression), ID_MENU_REGRESSION},
+        {this, menu, wxCommandEventHandler(GUIFrame::OnAbout), ID_MENU_ABOUT},
 
-        {nullptr, ID_TOOL_EXIT, menu, quit},
-        {nullptr, ID_TOOL_OPEN, menu, openSIS},
-        {nullptr, ID_TOOL_CLOSE, menu, panelExit},
-        {nullptr, ID_TOOL_SUMMARY, menu, showSummary},
-        {nullptr, ID_TOOL_LOGGER, menu, buttons},
-        {nullptr, ID_TOOL_PRINT, menu, buttons},
-        {nullptr, ID_TOOL_PREVIEW, menu, buttons},
-        {nullptr, ID_TOOL_PREVIOUS_FILE, menu, wxCommandEventHandler(GUIFrame::OnChangeFile)},
-        {nullptr, ID_TOOL_NEXT_FILE, menu, wxCommandEventHandler(GUIFrame::OnChangeFile)},
-        {nullptr, ID_TOOL_CONFIG, menu, config},
+        {this, menu, quit, ID_TOOL_EXIT},
+        {this, menu, openSIS, ID_TOOL_OPEN},
+        {this, menu, panelExit, ID_TOOL_CLOSE},
+        {this, menu, showSummary, ID_TOOL_SUMMARY},
+        {this, menu, buttons, ID_TOOL_LOGGER},
+        {this, menu, buttons, ID_TOOL_PRINT},
+        {this, menu, buttons, ID_TOOL_PREVIEW},
+        {this, menu, wxCommandEventHandler(GUIFrame::OnChangeFile), ID_TOOL_PREVIOUS_FILE},
+        {this, menu, wxCommandEventHandler(GUIFrame::OnChangeFile), ID_TOOL_NEXT_FILE},
+        {this, menu, config, ID_TOOL_CONFIG},
 
-        {m_comboFFT, wxID_ANY, wxEVT_COMMAND_COMBOBOX_SELECTED, buttons},
-        {m_sliderFFT, wxID_ANY, wxEVT_SCROLL_TOP, slider},
-        {m_sliderFFT, wxID_ANY, wxEVT_SCROLL_BOTTOM, slider},
-        {m_sliderFFT, wxID_ANY, wxEVT_SCROLL_LINEUP, slider},
-        {m_sliderFFT, wxID_ANY, wxEVT_SCROLL_LINEDOWN, slider},
-        {m_sliderFFT, wxID_ANY, wxEVT_SCROLL_PAGEUP, slider},
-        {m_sliderFFT, wxID_ANY, wxEVT_SCROLL_PAGEDOWN, slider},
-        {m_sliderFFT, wxID_ANY, wxEVT_SCROLL_THUMBTRACK, slider},
-        {m_sliderFFT, wxID_ANY, wxEVT_SCROLL_THUMBRELEASE, slider},
-        {m_sliderFFT, wxID_ANY, wxEVT_SCROLL_CHANGED, slider},
-    };
-
-    Wire(this, connections, connect);
+        {m_comboFFT, wxEVT_COMMAND_COMBOBOX_SELECTED, buttons},
+        {m_sliderFFT, wxEVT_SCROLL_TOP, slider},
+        {m_sliderFFT, wxEVT_SCROLL_BOTTOM, slider},
+        {m_sliderFFT, wxEVT_SCROLL_LINEUP, slider},
+        {m_sliderFFT, wxEVT_SCROLL_LINEDOWN, slider},
+        {m_sliderFFT, wxEVT_SCROLL_PAGEUP, slider},
+        {m_sliderFFT, wxEVT_SCROLL_PAGEDOWN, slider},
+        {m_sliderFFT, wxEVT_SCROLL_THUMBTRACK, slider},
+        {m_sliderFFT, wxEVT_SCROLL_THUMBRELEASE, slider},
+        {m_sliderFFT, wxEVT_SCROLL_CHANGED, slider},
+    });
 }
 
-void GUIFrame::WireAnalysisEvents(bool connect)
+void GUIFrame::ConnectAnalysisEvents()
 {
     const wxEventType click = wxEVT_COMMAND_BUTTON_CLICKED;
     const wxEventType tick = wxEVT_COMMAND_CHECKBOX_CLICKED;
     const wxObjectEventFunction buttons = wxCommandEventHandler(GUIFrame::OnButtonsManager);
     const wxObjectEventFunction checks = wxCommandEventHandler(GUIFrame::GetCheckValues);
-    const Connection connections[] = {
-        {m_buttonZoomX1, wxID_ANY, click, buttons},
-        {m_buttonZoomArea, wxID_ANY, click, buttons},
-        {m_buttonZoomOut, wxID_ANY, click, buttons},
-        {m_buttonZoomIn, wxID_ANY, click, buttons},
-        {m_buttonGoStart, wxID_ANY, click, buttons},
-        {m_buttonRewind, wxID_ANY, click, buttons},
-        {m_buttonForward, wxID_ANY, click, buttons},
-        {m_buttonGoEnd, wxID_ANY, click, buttons},
+    m_connections.Connect({
+        {m_buttonZoomX1, click, buttons},
+        {m_buttonZoomArea, click, buttons},
+        {m_buttonZoomOut, click, buttons},
+        {m_buttonZoomIn, click, buttons},
+        {m_buttonGoStart, click, buttons},
+        {m_buttonRewind, click, buttons},
+        {m_buttonForward, click, buttons},
+        {m_buttonGoEnd, click, buttons},
 
-        {m_checkChannel1, wxID_ANY, tick, checks},
-        {m_checkChannel2, wxID_ANY, tick, checks},
-        {m_checkChannel3, wxID_ANY, tick, checks},
-        {m_checkChannel4, wxID_ANY, tick, checks},
-        {m_checkChannel5, wxID_ANY, tick, checks},
-        {m_checkChannel6, wxID_ANY, tick, checks},
-        {m_checkChannel7, wxID_ANY, tick, checks},
-        {m_checkWave, wxID_ANY, tick, checks},
-        {m_checkMath1, wxID_ANY, tick, checks},
-        {m_checkMath2, wxID_ANY, tick, checks},
+        {m_checkChannel1, tick, checks},
+        {m_checkChannel2, tick, checks},
+        {m_checkChannel3, tick, checks},
+        {m_checkChannel4, tick, checks},
+        {m_checkChannel5, tick, checks},
+        {m_checkChannel6, tick, checks},
+        {m_checkChannel7, tick, checks},
+        {m_checkWave, tick, checks},
+        {m_checkMath1, tick, checks},
+        {m_checkMath2, tick, checks},
 
-        {m_buttonShowData, wxID_ANY, click, buttons},
-        {m_buttonShowWave, wxID_ANY, click, buttons},
-        {m_buttonShowCriteria, wxID_ANY, click, buttons},
-        {m_buttonNotes, wxID_ANY, click, buttons},
-        {m_buttonFFT, wxID_ANY, click, buttons},
-        {m_buttonRestore, wxID_ANY, click, buttons},
-        {m_buttonFilter, wxID_ANY, click, buttons},
-        {m_buttonDerivative, wxID_ANY, click, buttons},
-        {m_buttonIntegral, wxID_ANY, click, buttons},
-        {m_buttonRMS, wxID_ANY, click, buttons},
-        {m_buttonWeighting, wxID_ANY, click, buttons},
-    };
-    Wire(this, connections, connect);
+        {m_buttonShowData, click, buttons},
+        {m_buttonShowWave, click, buttons},
+        {m_buttonShowCriteria, click, buttons},
+        {m_buttonNotes, click, buttons},
+        {m_buttonFFT, click, buttons},
+        {m_buttonRestore, click, buttons},
+        {m_buttonFilter, click, buttons},
+        {m_buttonDerivative, click, buttons},
+        {m_buttonIntegral, click, buttons},
+        {m_buttonRMS, click, buttons},
+        {m_buttonWeighting, click, buttons},
+    });
 }
 
-void GUIFrame::WireBrowserEvents(bool connect)
+void GUIFrame::ConnectBrowserEvents()
 {
     const wxEventType click = wxEVT_COMMAND_BUTTON_CLICKED;
     const wxObjectEventFunction panelExit = wxCommandEventHandler(GUIFrame::OnPanelExit);
     const wxObjectEventFunction showWave = wxGridEventHandler(GUIFrame::OnSummaryShowWave);
-    const Connection connections[] = {
-        {m_buttonDelete, wxID_ANY, click, wxCommandEventHandler(GUIFrame::OnSummaryDelete)},
-        {m_buttonCopy, wxID_ANY, click, wxCommandEventHandler(GUIFrame::OnSummaryCopyMove)},
-        {m_buttonMove, wxID_ANY, click, wxCommandEventHandler(GUIFrame::OnSummaryCopyMove)},
-        {m_buttonBrowserExit, wxID_ANY, click, panelExit},
-        {m_gridBrowser, wxID_ANY, wxEVT_GRID_CELL_LEFT_CLICK, showWave},
-        {m_gridBrowser, wxID_ANY, wxEVT_GRID_CELL_RIGHT_CLICK,
+    m_connections.Connect({
+        {m_buttonDelete, click, wxCommandEventHandler(GUIFrame::OnSummaryDelete)},
+        {m_buttonCopy, click, wxCommandEventHandler(GUIFrame::OnSummaryCopyMove)},
+        {m_buttonMove, click, wxCommandEventHandler(GUIFrame::OnSummaryCopyMove)},
+        {m_buttonBrowserExit, click, panelExit},
+        {m_gridBrowser, wxEVT_GRID_CELL_LEFT_CLICK, showWave},
+        {m_gridBrowser, wxEVT_GRID_CELL_RIGHT_CLICK,
          wxGridEventHandler(GUIFrame::OnSummaryChangeName)},
-        {m_gridBrowser, wxID_ANY, wxEVT_GRID_LABEL_LEFT_CLICK, showWave},
-        {m_buttonShowAll, wxID_ANY, click, wxCommandEventHandler(GUIFrame::OnSummaryShow)},
-        {m_buttonShowSelected, wxID_ANY, click, wxCommandEventHandler(GUIFrame::OnSummaryShow)},
-        {m_buttonPrintSelection, wxID_ANY, click,
+        {m_gridBrowser, wxEVT_GRID_LABEL_LEFT_CLICK, showWave},
+        {m_buttonShowAll, click, wxCommandEventHandler(GUIFrame::OnSummaryShow)},
+        {m_buttonShowSelected, click, wxCommandEventHandler(GUIFrame::OnSummaryShow)},
+        {m_buttonPrintSelection, click,
          wxCommandEventHandler(GUIFrame::OnSummaryPrintSelection)},
-        {m_buttonApplyFilter, wxID_ANY, click, wxCommandEventHandler(GUIFrame::OnSummaryFilter)},
-        {m_calendar, wxID_ANY, wxEVT_CALENDAR_DOUBLECLICKED,
+        {m_buttonApplyFilter, click, wxCommandEventHandler(GUIFrame::OnSummaryFilter)},
+        {m_calendar, wxEVT_CALENDAR_DOUBLECLICKED,
          wxCalendarEventHandler(GUIFrame::OnSummaryFilterByDate)},
-    };
-    Wire(this, connections, connect);
+    });
 }
 
-void GUIFrame::WireRegressionEvents(bool connect)
+void GUIFrame::ConnectRegressionEvents()
 {
     const wxEventType click = wxEVT_COMMAND_BUTTON_CLICKED;
-    const Connection connections[] = {
-        {m_buttonLeyData, wxID_ANY, click, wxCommandEventHandler(GUIFrame::OnLeyDialogData)},
-        {m_buttonLeyCalc, wxID_ANY, click, wxCommandEventHandler(GUIFrame::OnLeyCalc)},
-    };
-    Wire(this, connections, connect);
+    m_connections.Connect({
+        {m_buttonLeyData, click, wxCommandEventHandler(GUIFrame::OnLeyDialogData)},
+        {m_buttonLeyCalc, click, wxCommandEventHandler(GUIFrame::OnLeyCalc)},
+    });
 }
 
 void GUIFrame::OnOpenSIS(wxCommandEvent& event) { event.Skip(); }

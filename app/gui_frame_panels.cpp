@@ -4,6 +4,7 @@
 #include "dialogs/least_size.h"
 
 #include "dialogs/flex_grid.h"
+#include "recording/browser_table.h"
 #include "resources/browser_pictures.h"
 
 #include <wx/bmpbuttn.h>
@@ -27,7 +28,6 @@ using namespace gui_frame_widgets;
 
 namespace {
 
-const int kBrowserColumns = 13;
 const wxSize kFolderTreeSize(250, 400);
 const int kNoteFilterLength = 32;
 // The wide buttons and the filter fields.
@@ -234,8 +234,8 @@ void GUIFrame::CreateFolderTree()
     m_dirCtrl->MoveBeforeInTabOrder(m_buttonDelete);
     m_folderTreeSlot->Clear(true);
     m_folderTreeSlot->Add(m_dirCtrl, 1, wxEXPAND | wxALL, 5);
-    m_dirCtrl->Connect(wxID_ANY, wxEVT_COMMAND_TREE_SEL_CHANGED,
-                       wxTreeEventHandler(GUIFrame::OnSummaryChangeDir), nullptr, this);
+    m_connections.Connect(
+        {{m_dirCtrl, wxEVT_COMMAND_TREE_SEL_CHANGED, wxTreeEventHandler(GUIFrame::OnSummaryChangeDir)}});
     m_panelBrowser->Layout();
 }
 

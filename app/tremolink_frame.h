@@ -2,18 +2,8 @@
 // the current language, keeps its geometry in the settings, opens, shows,
 // steps through and closes records, and offers the other subsystems its
 // services (enabling, read-outs, status bar, the canvas area).
-//
-// Members are defined across several source files by theme:
-//   tremolink_frame.cpp            construction, labels, geometry, exit
-//   tremolink_frame_services.cpp   enabling, read-outs, status bar, canvas area
-//   tremolink_frame_records.cpp    open, show, step, close, check boxes, slider
-//   tremolink_frame_commands.cpp   the commands other parts of the window carry out
-//   tremolink_frame_regression.cpp the regression panel
-//   tremolink_frame_dialogs.cpp    the commands that open a dialog
-//   tremolink_frame_screens.cpp    panels and canvas area of each screen
-//   tremolink_frame_browser*.cpp   the record browser
-//   tremolink_frame_export.cpp     CSV export
-//   tremolink_frame_analysis.cpp   the analysis panel's commands
+// Its members are defined across the tremolink_frame_*.cpp files, each
+// named after its theme.
 #pragma once
 
 #include "app/browser_prompts.h"

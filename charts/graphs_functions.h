@@ -3,12 +3,8 @@
 // at once on the context it is given, in that context's logical units
 // (page units of the 2100 x 2970 page on sheets), and leaves the pens and
 // brushes it selected in place.
-//
-// Members are defined across several source files by theme:
-//   kit_text.cpp, kit_frame.cpp, kit_scales.cpp,
-//   kit_markers.cpp, kit_traces.cpp                 the drawing kit
-//   view_*.cpp                                      screen views
-//   sheet_*.cpp                                     printable sheets
+// Its members are defined across the folder's sources, each named after
+// its theme.
 #pragma once
 
 #include "recording/state/types.h"

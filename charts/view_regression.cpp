@@ -159,6 +159,133 @@ wxString CorrelationText()
     return FillFormat(Languages().GetString(kIdCorrelation), {r});
 }
 
+// The sheet's frame and its "Page k/N" in the corner.
+void DrawRegressionPageHead(GraphsFunctions& kit, int frameRight, wxDC& dc)
+{
+    Languages texts;
+    kit.DrawTremolinkFrame(texts.GetString(kIdProduct), texts.GetString(kIdRegressionTitle), dc);
+    m_TxtHeight = 30;
+    m_TxtBold = true;
+    kit.PutTextWithin(texts.GetString(kIdPage) + " " +
+                          wxString::Format("%d/%d", m_PrinterActPage + 1, m_PrinterNumPages),
+                      1830, 260, frameRight, dc);
+}
+
+// The charge-distance table's frame, its rules and its column headings.
+void DrawChargeDistanceGrid(GraphsFunctions& kit, wxDC& dc)
+{
+    Languages texts;
+    m_TxtBold = true;
+    dc.SetPen(wxPen(wxColour("black"), 5, wxPENSTYLE_SOLID));
+    kit.Rectangle(400, 2100, 1900, 2800, dc);
+    dc.DrawLine(400, 2200, 1900, 2200);
+    kit.CenterText(texts.GetString(kIdChargeDistanceTable), 1150, 2150, dc);
+    dc.DrawLine(1150, 2200, 1150, 2800);
+    dc.SetPen(wxPen(wxColour("black"), 2, wxPENSTYLE_SOLID));
+    dc.DrawLine(400, 2300, 1900, 2300);
+    dc.DrawLine(775, 2200, 775, 2800);
+    dc.DrawLine(1525, 2200, 1525, 2750);
+    dc.DrawLine(1150, 2750, 1900, 2750);
+    m_TxtBold = false;
+
+    kit.CenterText(texts.GetString(kIdCharge), 585, 2250, dc);
+    kit.CenterText(texts.GetString(kIdCharge), 1340, 2250, dc);
+    kit.CenterText(texts.GetString(kIdDistance), 960, 2250, dc);
+    kit.CenterText(texts.GetString(kIdDistance), 1715, 2250, dc);
+}
+
+// Evenly spaced distances from the panel's minimum to its maximum, each
+// with the charge at which the safety line reaches the chosen velocity.
+void DrawChargeDistanceRows(GraphsFunctions& kit, wxDC& dc)
+{
+    const double step = (static_cast<double>(m_Ley_MaxD) - m_Ley_MinD) / (kTableDistances - 1);
+    for (int i = 0; i < kTableDistances; ++i) {
+        const double d = i * step + m_Ley_MinD;
+        double q = NAN;
+        if (LawFitted() && m_Ley_ALFA != 0.0f)
+            q = std::pow((m_Ley_Velocity / m_Ley_KS) / std::pow(d, m_Ley_Beta), 1.0 / m_Ley_ALFA);
+        const bool leftHalf = i < kTableRowsLeft;
+        const int rowY = 2325 + 50 * (leftHalf ? i : i - kTableRowsLeft);
+        kit.CenterText(NumberOrDash(q, 2), leftHalf ? 585 : 1340, rowY, dc);
+        kit.CenterText(NumberOrDash(d, 1), leftHalf ? 960 : 1715, rowY, dc);
+    }
+    kit.CenterText(Languages().GetString(kIdForVelocity) + NumberOrDash(m_Ley_Velocity, 2), 1525,
+                   2775, dc);
+}
+
+// Page 0: the chart, the law, its safety line and correlation, and the
+// charge-distance table.
+void DrawLawPage(GraphsFunctions& kit, int frameRight, wxDC& dc)
+{
+    kit.DrawRegressionFrame(300, 300, 1700, 1500, dc);
+
+    m_TxtHeight = 40;
+    m_TxtBold = false;
+    m_TxtItalic = false;
+    kit.PutTextWithin(LawText(false), 700, 1800, frameRight, dc);
+    kit.PutTextWithin(LawText(true), 700, 1880, frameRight, dc);
+    kit.PutTextWithin(CorrelationText(), 700, 1960, frameRight, dc);
+
+    DrawChargeDistanceGrid(kit, dc);
+    DrawChargeDistanceRows(kit, dc);
+}
+
+// The listing's band and column centres: the blast's number first, then
+// the regression table's values in their order. Headers and rows both
+// stand on these centres.
+constexpr int kListingLeft = 400, kListingRight = 1900;
+constexpr int kListingColumns = 1 + kRegressionValues;
+constexpr int kListingColumnX[kListingColumns] = {450, 600, 790, 1000, 1190, 1380, 1550, 1675, 1800};
+constexpr int kListingDecimals[kRegressionValues] = {2, 1, 2, 2, 2, 0, 0, 0};
+
+void DrawListingHeaders(GraphsFunctions& kit, wxDC& dc)
+{
+    Languages texts;
+    kit.Rectangle(kListingLeft, 300, kListingRight, 350, dc);
+    const wxString headers[kListingColumns] = {
+        wxString::FromUTF8("Nº"),        texts.GetString(kIdCharge),
+        texts.GetString(kIdDistance),    texts.GetString(kIdVertical),
+        texts.GetString(kIdLongitude),   texts.GetString(kIdTransverse),
+        texts.GetString(kIdFreqV),       texts.GetString(kIdFreqL),
+        texts.GetString(kIdFreqT),
+    };
+    // Each header keeps to its column: halfway to the next header's centre
+    // on either side, the band's ends for the outer two.
+    for (int i = 0; i < kListingColumns; ++i) {
+        const int x = kListingColumnX[i];
+        const int left = i > 0 ? (kListingColumnX[i - 1] + x) / 2 : kListingLeft;
+        const int right = i + 1 < kListingColumns ? (x + kListingColumnX[i + 1]) / 2 : kListingRight;
+        kit.CenterTextWithin(headers[i], x, 325, left + kSheetTextGap / 2,
+                             right - kSheetTextGap / 2, dc);
+    }
+}
+
+// Listing page `listing` (from 0): up to kRowsPerListingPage blasts.
+void DrawListingRows(GraphsFunctions& kit, int listing, wxDC& dc)
+{
+    m_TxtHeight = 30;
+    m_TxtBold = false;
+    m_TxtItalic = false;
+    const int rows = RegressionRows();
+    for (int i = 0; i < kRowsPerListingPage; ++i) {
+        const long long r = static_cast<long long>(kRowsPerListingPage) * listing + i;
+        if (r >= rows)
+            break;
+        const int entry = static_cast<int>(r);
+        const int rowY = 375 + 50 * i;
+        kit.CenterText(wxString::Format("%d", entry + 1), kListingColumnX[0], rowY, dc);
+        for (int v = 0; v < kRegressionValues; ++v)
+            kit.CenterText(NumberOrDash(GetRegressionValue(entry, v), kListingDecimals[v]),
+                           kListingColumnX[v + 1], rowY, dc);
+    }
+}
+
+void DrawListingPage(GraphsFunctions& kit, int listing, wxDC& dc)
+{
+    DrawListingHeaders(kit, dc);
+    DrawListingRows(kit, listing, dc);
+}
+
 }  // namespace
 
 void GraphsFunctions::DrawRegressionFrame(int x, int y, int width, int height, wxDC& dc)
@@ -256,99 +383,12 @@ void GraphsFunctions::ShowRegressionScreen(wxDC& dc)
 
 void GraphsFunctions::ShowRegressionPrinter(wxDC& dc)
 {
-    Languages texts;
-    DrawTremolinkFrame(texts.GetString(kIdProduct), texts.GetString(kIdRegressionTitle), dc);
-    m_TxtHeight = 30;
-    m_TxtBold = true;
     const int frameRight = kSheetFrameRight - kSheetTextGap;
-    PutTextWithin(texts.GetString(kIdPage) + " " +
-                      wxString::Format("%d/%d", m_PrinterActPage + 1, m_PrinterNumPages),
-                  1830, 260, frameRight, dc);
-
-    if (m_PrinterActPage == 0) {
-        DrawRegressionFrame(300, 300, 1700, 1500, dc);
-
-        m_TxtHeight = 40;
-        m_TxtBold = false;
-        m_TxtItalic = false;
-        PutTextWithin(LawText(false), 700, 1800, frameRight, dc);
-        PutTextWithin(LawText(true), 700, 1880, frameRight, dc);
-        PutTextWithin(CorrelationText(), 700, 1960, frameRight, dc);
-
-        m_TxtBold = true;
-        dc.SetPen(wxPen(wxColour("black"), 5, wxPENSTYLE_SOLID));
-        Rectangle(400, 2100, 1900, 2800, dc);
-        dc.DrawLine(400, 2200, 1900, 2200);
-        CenterText(texts.GetString(kIdChargeDistanceTable), 1150, 2150, dc);
-        dc.DrawLine(1150, 2200, 1150, 2800);
-        dc.SetPen(wxPen(wxColour("black"), 2, wxPENSTYLE_SOLID));
-        dc.DrawLine(400, 2300, 1900, 2300);
-        dc.DrawLine(775, 2200, 775, 2800);
-        dc.DrawLine(1525, 2200, 1525, 2750);
-        dc.DrawLine(1150, 2750, 1900, 2750);
-        m_TxtBold = false;
-
-        CenterText(texts.GetString(kIdCharge), 585, 2250, dc);
-        CenterText(texts.GetString(kIdCharge), 1340, 2250, dc);
-        CenterText(texts.GetString(kIdDistance), 960, 2250, dc);
-        CenterText(texts.GetString(kIdDistance), 1715, 2250, dc);
-
-        const double step = (static_cast<double>(m_Ley_MaxD) - m_Ley_MinD) / (kTableDistances - 1);
-        for (int i = 0; i < kTableDistances; ++i) {
-            const double d = i * step + m_Ley_MinD;
-            // The charge at which the safety line reaches the chosen velocity.
-            double q = NAN;
-            if (LawFitted() && m_Ley_ALFA != 0.0f)
-                q = std::pow((m_Ley_Velocity / m_Ley_KS) / std::pow(d, m_Ley_Beta), 1.0 / m_Ley_ALFA);
-            const bool leftHalf = i < kTableRowsLeft;
-            const int rowY = 2325 + 50 * (leftHalf ? i : i - kTableRowsLeft);
-            CenterText(NumberOrDash(q, 2), leftHalf ? 585 : 1340, rowY, dc);
-            CenterText(NumberOrDash(d, 1), leftHalf ? 960 : 1715, rowY, dc);
-        }
-        CenterText(texts.GetString(kIdForVelocity) + NumberOrDash(m_Ley_Velocity, 2), 1525, 2775,
-                   dc);
-        return;
-    }
-    if (m_PrinterActPage < 0)
-        return;
-
-    Rectangle(400, 300, 1900, 350, dc);
-    const struct {
-        int x;
-        wxString text;
-    } headers[] = {
-        {450, wxString::FromUTF8("Nº")}, {600, texts.GetString(kIdCharge)},
-        {790, texts.GetString(kIdDistance)}, {1000, texts.GetString(kIdVertical)},
-        {1190, texts.GetString(kIdLongitude)}, {1380, texts.GetString(kIdTransverse)},
-        {1550, texts.GetString(kIdFreqV)}, {1675, texts.GetString(kIdFreqL)},
-        {1800, texts.GetString(kIdFreqT)},
-    };
-    // Each header keeps to its column: halfway to the next header's centre
-    // on either side, the band's ends for the outer two.
-    constexpr int kHeaderCount = sizeof(headers) / sizeof(headers[0]);
-    for (int i = 0; i < kHeaderCount; ++i) {
-        const int left = i > 0 ? (headers[i - 1].x + headers[i].x) / 2 : 400;
-        const int right = i + 1 < kHeaderCount ? (headers[i].x + headers[i + 1].x) / 2 : 1900;
-        CenterTextWithin(headers[i].text, headers[i].x, 325, left + kSheetTextGap / 2,
-                         right - kSheetTextGap / 2, dc);
-    }
-
-    m_TxtHeight = 30;
-    m_TxtBold = false;
-    m_TxtItalic = false;
-    const int columnX[kRegressionValues] = {600, 790, 1000, 1190, 1380, 1550, 1675, 1800};
-    const int decimals[kRegressionValues] = {2, 1, 2, 2, 2, 0, 0, 0};
-    const int rows = RegressionRows();
-    for (int i = 0; i < kRowsPerListingPage; ++i) {
-        const long long r = static_cast<long long>(kRowsPerListingPage) * (m_PrinterActPage - 1) + i;
-        if (r >= rows)
-            break;
-        const int entry = static_cast<int>(r);
-        const int rowY = 375 + 50 * i;
-        CenterText(wxString::Format("%d", entry + 1), 450, rowY, dc);
-        for (int v = 0; v < kRegressionValues; ++v)
-            CenterText(NumberOrDash(GetRegressionValue(entry, v), decimals[v]), columnX[v], rowY, dc);
-    }
+    DrawRegressionPageHead(*this, frameRight, dc);
+    if (m_PrinterActPage == 0)
+        DrawLawPage(*this, frameRight, dc);
+    else if (m_PrinterActPage > 0)
+        DrawListingPage(*this, m_PrinterActPage - 1, dc);
 }
 
 int RegressionPageCount()

@@ -52,10 +52,19 @@ endfunction()
 # Unity build: a source spends most of its compile time on the headers and
 # the template code every source of a folder shares, so a folder's sources
 # are compiled several to a unit. File-local names must differ across a folder.
+# Which sources share a unit changes as files are added, so a clash can hide
+# until then: one unit per target puts every pair of a folder's sources
+# together and shows each clash at once.
 option(TREMOLINK_UNITY "Compile each folder's sources several to a unit" ON)
+option(TREMOLINK_UNITY_ONE_UNIT "With TREMOLINK_UNITY, compile each target as one unit" OFF)
 function(tremolink_unity target)
   if(TREMOLINK_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    if(TREMOLINK_UNITY_ONE_UNIT)
+      set(batch 0)
+    else()
+      set(batch 8)
+    endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
     # A test fixture in a source's anonymous namespace is only local to the
     # unit's main file when that file is the source itself.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

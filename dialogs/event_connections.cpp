@@ -3,7 +3,7 @@
 EventConnections::~EventConnections()
 {
     for (const EventWire& wire : m_wires) {
-        const bool found = wire.source->Disconnect(wire.type, wire.handler, nullptr, m_sink);
+        const bool found = wire.source->Disconnect(wire.id, wire.type, wire.handler, nullptr, m_sink);
         wxASSERT_MSG(found, wxT("event connection missing at destruction"));
         wxUnusedVar(found);
     }
@@ -12,7 +12,7 @@ EventConnections::~EventConnections()
 void EventConnections::Connect(std::initializer_list<EventWire> wires)
 {
     for (const EventWire& wire : wires) {
-        wire.source->Connect(wire.type, wire.handler, nullptr, m_sink);
+        wire.source->Connect(wire.id, wire.type, wire.handler, nullptr, m_sink);
         m_wires.push_back(wire);
     }
 }

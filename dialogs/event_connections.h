@@ -12,6 +12,9 @@ struct EventWire {
     wxEvtHandler* source;
     wxEventType type;
     wxObjectEventFunction handler;
+    // A menu item or tool reaches its window with its own id: connected on
+    // the window for that id alone.
+    int id = wxID_ANY;
 };
 
 class EventConnections {

@@ -13,6 +13,7 @@
 #include <wx/string.h>
 
 class ProgressReporter;
+struct RecordSnapshot;
 
 class Functions {
 public:
@@ -67,6 +68,10 @@ private:
     // The current layout, from a header already read; samples and rows
     // after that from the open file of fileLength bytes.
     bool LoadCurrentLayout(const unsigned char* header, size_t size, wxFileOffset fileLength, bool full);
+    // Its three record kinds, from the header's fields in s.
+    bool LoadCurrentKBfLong(const unsigned char* header, wxFileOffset fileLength, bool full, RecordSnapshot& s);
+    bool LoadCurrentMonitor(const unsigned char* header, wxFileOffset fileLength, RecordSnapshot& s);
+    bool LoadCurrentEvent(const unsigned char* header, wxFileOffset fileLength, bool full, RecordSnapshot& s);
     // The older layout, from a header already read, the same way.
     bool TranslateSIS(const unsigned char* header, size_t size, wxFileOffset fileLength, bool full);
     // The window of a long-term KBf record of `seconds` into the sample

@@ -157,60 +157,80 @@ bool Functions::LoadCurrentLayout(const unsigned char* header, size_t size, wxFi
     ReadHeaderFields(header, layout::Int8At(header, layout::kTypeByte), &s);
     if (s.sps <= 0)
         return false;
+    if (s.isKBfLong)
+        return LoadCurrentKBfLong(header, fileLength, full, s);
+    if (s.isMonitor)
+        return LoadCurrentMonitor(header, fileLength, s);
+    return LoadCurrentEvent(header, fileLength, full, s);
+}
 
-    if (s.isKBfLong) {
-        s.time = layout::Int16At(header, cur::kLength);
-        const int blocks = (s.time + cur::kKBfBlockSeconds - 1) / cur::kKBfBlockSeconds;
-        if (s.time <= 0 || blocks > cur::kKBfTableBlocks)
+// The three KBf(t) curves beside channels 1-3; the whole window of them
+// into the sample stores when full.
+bool Functions::LoadCurrentKBfLong(const unsigned char* header, wxFileOffset fileLength, bool full,
+                                   RecordSnapshot& s)
+{
+    s.time = layout::Int16At(header, cur::kLength);
+    const int blocks = (s.time + cur::kKBfBlockSeconds - 1) / cur::kKBfBlockSeconds;
+    if (s.time <= 0 || blocks > cur::kKBfTableBlocks)
+        return false;
+    const wxFileOffset dataEnd = static_cast<wxFileOffset>(cur::kKBfRows) +
+                                 static_cast<wxFileOffset>(cur::kKBfRowSize) * cur::kKBfRowsPerSecond * s.time;
+    if (fileLength < dataEnd)
+        return false;
+    unsigned char kbfTm[12];
+    if (!ReadExactly(m_File, cur::kKBfTm, kbfTm, sizeof kbfTm))
+        return false;
+    for (int i = 0; i < layout::kKBfAxes; ++i)
+        s.kbfTm[i] = layout::Float32At(kbfTm, 4 * i);
+    s.numCh = layout::kKBfAxes;
+    for (int ch = 0; ch < layout::kKBfAxes; ++ch) {
+        s.numDecimals[ch + layout::kKBfCurveOffset] = s.numDecimals[ch];
+        s.transType[ch + layout::kKBfCurveOffset] = s.transType[ch];
+    }
+    if (full) {
+        const unsigned long wholeMs = static_cast<unsigned long>(blocks) * cur::kKBfBlockSeconds * 1000UL;
+        if (!ReadKBfWindow(m_FileName, s.time, 0, wholeMs))
             return false;
-        const wxFileOffset dataEnd = static_cast<wxFileOffset>(cur::kKBfRows) +
-                                     static_cast<wxFileOffset>(cur::kKBfRowSize) * cur::kKBfRowsPerSecond * s.time;
-        if (fileLength < dataEnd)
-            return false;
-        unsigned char kbfTm[12];
-        if (!ReadExactly(m_File, cur::kKBfTm, kbfTm, sizeof kbfTm))
-            return false;
-        for (int i = 0; i < 3; ++i)
-            s.kbfTm[i] = layout::Float32At(kbfTm, 4 * i);
-        s.numCh = 3;
-        for (int ch = 0; ch < layout::kKBfAxes; ++ch) {
-            s.numDecimals[ch + layout::kKBfCurveOffset] = s.numDecimals[ch];
-            s.transType[ch + layout::kKBfCurveOffset] = s.transType[ch];
-        }
-        if (full) {
-            const unsigned long wholeMs = static_cast<unsigned long>(blocks) * cur::kKBfBlockSeconds * 1000UL;
-            if (!ReadKBfWindow(m_FileName, s.time, 0, wholeMs))
-                return false;
-            for (int ch = 3; ch < 6; ++ch)
-                s.transType[ch] = TRANS_KB_WEIGHTED;
-            CommitCurrentRecord(s, header);
-            return true;
-        }
+        for (int ch = layout::kKBfCurveOffset; ch < layout::kKBfAxesWithCurves; ++ch)
+            s.transType[ch] = TRANS_KB_WEIGHTED;
         CommitCurrentRecord(s, header);
-        ApplyKBfShortRule();
         return true;
     }
+    CommitCurrentRecord(s, header);
+    ApplyKBfShortRule();
+    return true;
+}
 
-    if (s.isMonitor) {
-        const float length = layout::Float32At(header, cur::kLength);
-        // Also refuses a length that is not a number.
-        if (!(length >= 1.0f && length < kMonitorLengthLimit))
-            return false;
-        s.time = static_cast<int>(length);
-        const int rows = s.time / kMonitorSecondsPerRow;
-        if (rows > kMaxSamples)
-            return false;
-        if (fileLength < static_cast<wxFileOffset>(cur::kMonitorData) + 4LL * count * rows)
-            return false;
-        if (!ReadFloatRows(m_File, cur::kMonitorData, rows, count))
-            return false;
-        CommitCurrentRecord(s, header);
-        ApplyKBfShortRule();
-        return true;
-    }
+// One row of every channel per kMonitorSecondsPerRow seconds; the rows are
+// all a monitor record holds, so they are read whether full or not.
+bool Functions::LoadCurrentMonitor(const unsigned char* header, wxFileOffset fileLength,
+                                   RecordSnapshot& s)
+{
+    const float length = layout::Float32At(header, cur::kLength);
+    // Also refuses a length that is not a number.
+    if (!(length >= 1.0f && length < kMonitorLengthLimit))
+        return false;
+    s.time = static_cast<int>(length);
+    const int rows = s.time / kMonitorSecondsPerRow;
+    if (rows > kMaxSamples)
+        return false;
+    if (fileLength < static_cast<wxFileOffset>(cur::kMonitorData) + 4LL * s.numCh * rows)
+        return false;
+    if (!ReadFloatRows(m_File, cur::kMonitorData, rows, s.numCh))
+        return false;
+    CommitCurrentRecord(s, header);
+    ApplyKBfShortRule();
+    return true;
+}
 
+// An event: the samples of each channel, their peaks' times and the
+// spectrum when full; the header alone otherwise.
+bool Functions::LoadCurrentEvent(const unsigned char* header, wxFileOffset fileLength, bool full,
+                                 RecordSnapshot& s)
+{
     if (s.time <= 0)
         return false;
+    const int count = s.numCh;
     const int samples = s.sps * s.time;   // both are int16: no overflow
     if (samples > kMaxSamples)
         return false;

@@ -122,25 +122,71 @@ bool Send(wxWindow* source, int id, wxEventType type)
     return source->GetEventHandler()->ProcessEvent(event);
 }
 
-TEST(GuiFrameEvents, EachConnectionReachesItsHandlerWithItsSourceId)
+// Each connection's event reaches its handler once, with its source's id.
+void ExpectEachConnectionReachesItsHandler(ProbeFrame& frame)
 {
-    const std::vector<Connection> connections = AllConnections();
-    EXPECT_EQ(connections.size(), 81u);
-    ProbePtr frame = NewProbe();
-    for (const Connection& c : connections) {
-        wxWindow* source = SourceWindow(*frame, c);
+    for (const Connection& c : AllConnections()) {
+        wxWindow* source = SourceWindow(frame, c);
         ASSERT_NE(source, nullptr);
         int id = c.source == Source::Control ? source->GetId() : c.id;
         // The folder tree's selection event comes from the tree inside it.
         if (wxGenericDirCtrl* dirs = dynamic_cast<wxGenericDirCtrl*>(source))
             id = dirs->GetTreeCtrl()->GetId();
         SCOPED_TRACE(std::string(c.handler) + " from id " + std::to_string(id));
-        frame->hits.clear();
+        frame.hits.clear();
         EXPECT_TRUE(Send(source, c.id, c.type));
+        ASSERT_EQ(frame.hits.size(), 1u);
+        EXPECT_EQ(frame.hits[0].handler, c.handler);
+        EXPECT_EQ(frame.hits[0].type, c.type);
+        EXPECT_EQ(frame.hits[0].id, id);
+    }
+}
+
+TEST(GuiFrameEvents, EachConnectionReachesItsHandlerWithItsSourceId)
+{
+    EXPECT_EQ(AllConnections().size(), 81u);
+    ProbePtr frame = NewProbe();
+    ExpectEachConnectionReachesItsHandler(*frame);
+}
+
+TEST(GuiFrameEvents, PanelsBuiltOnFirstUseAreConnectedOnce)
+{
+    ProbePtr frame(new ProbeFrame(ProbeFrame::OnFirstUse{}));
+    // Asking again, as every showing of a panel does, adds no second
+    // connection: a handler would then run twice.
+    for (int round = 0; round < 2; ++round) {
+        frame->EnsureRecordPanels();
+        frame->EnsureBrowserPanel();
+        frame->EnsureRegressionPanel();
+        frame->EnsureLoggerPanel();
+        frame->CreateFolderTree();
+    }
+    ExpectEachConnectionReachesItsHandler(*frame);
+}
+
+// The window undoes its connections as it goes, whichever panels were built;
+// a connection it cannot find asserts, which fails the test.
+TEST(GuiFrameEvents, WindowGoesCleanlyWithAnyPanelsBuilt)
+{
+    using Build = void (ProbeFrame::*)();
+    const std::vector<std::vector<Build>> cases = {
+        {},
+        {&ProbeFrame::EnsureRecordPanels},
+        {&ProbeFrame::EnsureBrowserPanel},
+        {&ProbeFrame::EnsureBrowserPanel, &ProbeFrame::CreateFolderTree},
+        {&ProbeFrame::EnsureRegressionPanel, &ProbeFrame::EnsureLoggerPanel},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        ProbePtr frame(new ProbeFrame(ProbeFrame::OnFirstUse{}));
+        for (Build build : cases[i])
+            ((*frame).*build)();
+        // The frame's own commands work with or without the panels.
+        frame->hits.clear();
+        EXPECT_TRUE(frame->ProcessCommand(GUIFrame::ID_MENU_OPEN));
         ASSERT_EQ(frame->hits.size(), 1u);
-        EXPECT_EQ(frame->hits[0].handler, c.handler);
-        EXPECT_EQ(frame->hits[0].type, c.type);
-        EXPECT_EQ(frame->hits[0].id, id);
+        EXPECT_EQ(frame->hits[0].handler, "OnOpenSIS");
+        frame.reset();
     }
 }
 

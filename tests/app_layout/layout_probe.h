@@ -47,6 +47,14 @@ public:
     {
     }
 
+    // Builds each panel only when asked, as the program does.
+    struct OnFirstUse {};
+    explicit ProbeFrame(OnFirstUse)
+        : GUIFrame(nullptr, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(1200, 850),
+                   wxDEFAULT_FRAME_STYLE, PanelBuilding::OnFirstUse)
+    {
+    }
+
     struct Hit {
         std::string handler;
         int id;
@@ -70,6 +78,10 @@ public:
     using GUIFrame::m_checkWave;
     using GUIFrame::m_comboFFT;
     using GUIFrame::CreateFolderTree;
+    using GUIFrame::EnsureBrowserPanel;
+    using GUIFrame::EnsureLoggerPanel;
+    using GUIFrame::EnsureRecordPanels;
+    using GUIFrame::EnsureRegressionPanel;
     using GUIFrame::m_dirCtrl;
     using GUIFrame::m_gridBrowser;
     using GUIFrame::m_gridData;

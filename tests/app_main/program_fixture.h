@@ -79,6 +79,11 @@ extern const std::array<int, 19> kPanelButtons;
 
 bool ToolEnabled(int id);
 bool MenuEnabled(int id);
+// Every tool (with the spectrum's combo box and slider) and every menu
+// item of the main window, by id.
+inline const int kTools[] = {1019, 1020, 1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028, 1029, 1030};
+inline const int kMenuItems[] = {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009,
+                                 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017};
 wxString ToolTipOf(int id);
 wxString MenuLabel(int id);
 wxWindow* ControlById(int id);

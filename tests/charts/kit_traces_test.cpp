@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr int kRows = 1000;
-float table[kRows][kMaxChannels];
+constexpr int kTraceRows = 1000;
+float table[kTraceRows][kMaxChannels];
 
 class TracesTest : public KitTest {
 protected:
@@ -94,13 +94,13 @@ TEST_F(TracesTest, ScaleComesFromTheRealBandHeightAndEachChannelsFullScale)
 TEST_F(TracesTest, EveryRowIsVisitedWhenRowsShareAPosition)
 {
     bool shown[kMaxChannels] = {true, false, false, false, false, false, false};
-    for (int r = 0; r < kRows; ++r)
+    for (int r = 0; r < kTraceRows; ++r)
         table[r][0] = (r % 2) ? 5.0f : 0.0f;
     SvgRecord svg;
-    kit.PrintWaveForm(table, 0, 0, 500, 200, shown, 1, 0, kRows, scales, true, svg.dc());
+    kit.PrintWaveForm(table, 0, 0, 500, 200, shown, 1, 0, kTraceRows, scales, true, svg.dc());
     const auto lines = svg.Lines();
     // Two rows per x position; only the very first point repeats the start.
-    EXPECT_EQ(lines.size(), static_cast<std::size_t>(kRows - 1));
+    EXPECT_EQ(lines.size(), static_cast<std::size_t>(kTraceRows - 1));
     int upright = 0;
     for (const SvgLine& l : lines)
         if (l.x1 == l.x2) {
@@ -108,14 +108,14 @@ TEST_F(TracesTest, EveryRowIsVisitedWhenRowsShareAPosition)
             EXPECT_EQ(std::min(l.y1, l.y2), 50);
             EXPECT_EQ(std::max(l.y1, l.y2), 100);
         }
-    EXPECT_EQ(upright, kRows / 2);
+    EXPECT_EQ(upright, kTraceRows / 2);
     EXPECT_EQ(lines.back().x2, 499);
 }
 
 TEST_F(TracesTest, OnlyTheRowsFromFirstToEndSpanTheChart)
 {
     bool shown[kMaxChannels] = {true, false, false, false, false, false, false};
-    for (int r = 0; r < kRows; ++r)
+    for (int r = 0; r < kTraceRows; ++r)
         table[r][0] = static_cast<float>(r % 7);
     SvgRecord svg;
     kit.PrintWaveForm(table, 100, 0, 800, 100, shown, 1, 200, 600, scales, true, svg.dc());

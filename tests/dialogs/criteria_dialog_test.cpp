@@ -21,10 +21,6 @@ using namespace app_test;
 
 namespace {
 
-const int kTools[] = {1019, 1020, 1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028, 1029, 1030};
-const int kMenuItems[] = {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009,
-                          1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017};
-
 template <class Control>
 Control* Only(wxWindow& dialog)
 {

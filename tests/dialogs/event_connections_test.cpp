@@ -83,3 +83,35 @@ TEST(EventConnections, AConnectionRemovedElsewhereIsReportedAtDestruction)
     const std::string message = results.GetTestPartResult(0).message();
     EXPECT_NE(message.find("connection missing"), std::string::npos) << message;
 }
+
+// A menu command reaches its window by id: a wire with an id takes only
+// that id's events, and goes with the connections like any other.
+TEST(EventConnections, AWireWithAnIdTakesOnlyThatIdsEvents)
+{
+    wxFrame frame(nullptr, wxID_ANY, "commands");
+    CountingSink sink;
+    constexpr int kFirstCommand = wxID_HIGHEST + 1, kSecondCommand = wxID_HIGHEST + 2;
+    const auto command = [&frame](int id) {
+        wxCommandEvent event(wxEVT_COMMAND_MENU_SELECTED, id);
+        event.SetEventObject(&frame);
+        frame.ProcessWindowEvent(event);
+    };
+    {
+        EventConnections connections(&sink);
+        const wxEventType menu = wxEVT_COMMAND_MENU_SELECTED;
+        connections.Connect({
+            {&frame, menu, wxCommandEventHandler(CountingSink::OnFirst), kFirstCommand},
+            {&frame, menu, wxCommandEventHandler(CountingSink::OnSecond), kSecondCommand},
+        });
+        command(kFirstCommand);
+        command(kSecondCommand);
+        command(kSecondCommand);
+        command(wxID_HIGHEST + 3);
+        EXPECT_EQ(sink.first, 1);
+        EXPECT_EQ(sink.second, 2);
+    }
+    command(kFirstCommand);
+    command(kSecondCommand);
+    EXPECT_EQ(sink.first, 1);
+    EXPECT_EQ(sink.second, 2);
+}

@@ -4,6 +4,9 @@
 
 #include "tests/recording/saved_globals.h"
 
+// Fills what an analysis must not write, so that a test sees any write.
+constexpr float kUntouched = 12345.0f;
+
 class AnalysisGlobalsGuard {
 public:
     AnalysisGlobalsGuard();

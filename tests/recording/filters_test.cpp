@@ -18,7 +18,6 @@ namespace {
 constexpr int kRefRate = 128;   // samples per second of reference/filters/
 constexpr int kRefSeconds = 2;
 constexpr int kRefSamples = kRefRate * kRefSeconds;
-constexpr float kUntouched = 12345.0f;   // marks what an operation must not write
 
 double PeakOf(const std::vector<double>& values)
 {

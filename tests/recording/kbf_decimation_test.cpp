@@ -2,6 +2,7 @@
 // plain pass over the rows, whatever the number of threads, and reads that
 // fail part-way.
 #include "reader_fixture.h"
+#include "tools/sis_writer/sis_format.h"
 
 #include "recording/kbf_decimation.h"
 #include "recording/progress_reporter.h"
@@ -21,7 +22,7 @@ using kbf_decimation::kColumns;
 using kbf_decimation::WindowRow;
 using reader_test::ReaderTest;
 
-constexpr int kRowsPerSecond = 1024;
+using sistest::current::kKBfRowsPerSecond;
 constexpr std::size_t kRowsOffset = 8192;
 
 // The stored rows of a record file, read byte by byte.
@@ -98,13 +99,13 @@ TEST_F(KBfDecimationTest, EveryRowMatchesAPlainPassForAnyNumberOfThreads)
     const int seconds = 61;
     const std::string path = WriteNoiseRecord(seconds, "0000L101.sis");
     const std::vector<std::int16_t> stored = StoredRows(path);
-    const std::uint64_t dataRows = static_cast<std::uint64_t>(seconds) * kRowsPerSecond;
+    const std::uint64_t dataRows = static_cast<std::uint64_t>(seconds) * kKBfRowsPerSecond;
     ASSERT_EQ(stored.size(), dataRows * kColumns);
     const int fd = ::open(path.c_str(), O_RDONLY);
     ASSERT_GE(fd, 0);
     for (const Window& w : kWindows) {
         SCOPED_TRACE(w.name);
-        const std::uint64_t firstRow = static_cast<std::uint64_t>(w.startMs) * kRowsPerSecond / 1000;
+        const std::uint64_t firstRow = static_cast<std::uint64_t>(w.startMs) * kKBfRowsPerSecond / 1000;
         const double ratio = kKBfWindowRows / ((w.endMs - w.startMs) * 1.024);
         const std::vector<float> expected = PlainWindow(stored, firstRow, dataRows, ratio);
         for (int threads : {1, 2, 3, 8}) {
@@ -129,7 +130,7 @@ TEST_F(KBfDecimationTest, AReadThatFailsStopsEveryThread)
     const int seconds = 61;
     // The file ends 100 rows before the data it claims.
     const std::string path = WriteNoiseRecord(seconds, "0000L102.sis", 100 * 12);
-    const std::uint64_t dataRows = static_cast<std::uint64_t>(seconds) * kRowsPerSecond;
+    const std::uint64_t dataRows = static_cast<std::uint64_t>(seconds) * kKBfRowsPerSecond;
     const int fd = ::open(path.c_str(), O_RDONLY);
     ASSERT_GE(fd, 0);
     for (int threads : {1, 2, 8}) {
@@ -171,7 +172,7 @@ TEST_F(KBfDecimationTest, EqualPeaksAcrossTwoReadsKeepTheFirst)
     const int fd = ::open(path.c_str(), O_RDONLY);
     ASSERT_GE(fd, 0);
     std::vector<WindowRow> window(kKBfWindowRows);
-    ASSERT_TRUE(kbf_decimation::DecimateRows(fd, 0, 30 * kRowsPerSecond, 1.0 / 3.0, 1, window.data(),
+    ASSERT_TRUE(kbf_decimation::DecimateRows(fd, 0, 30 * kKBfRowsPerSecond, 1.0 / 3.0, 1, window.data(),
                                              [](int) {}));
     ::close(fd);
     for (int c = 0; c < kColumns; ++c)

@@ -10,9 +10,10 @@
 
 namespace {
 
+using reader_test::Checked;
 using reader_test::LoadedState;
 using reader_test::ReaderTest;
-using sistest::BytePatch;
+using reader_test::Refusal;
 using sistest::RecordSpec;
 
 std::vector<unsigned char> Int16Bytes(int value)
@@ -25,12 +26,6 @@ std::vector<unsigned char> FloatBytes(float value)
     unsigned char b[4];
     std::memcpy(b, &value, 4);
     return {b[0], b[1], b[2], b[3]};
-}
-
-// A header patch the check value covers, so that only the patched field is wrong.
-BytePatch Checked(std::size_t offset, std::vector<unsigned char> bytes)
-{
-    return BytePatch{offset, std::move(bytes), true};
 }
 
 // An event record whose every header field differs from its neighbours.
@@ -350,10 +345,6 @@ TEST_F(ReaderTest, LastSerialNumberFollowsEverySuccessfulLoadOnly)
 
 // Each case breaks one thing about an otherwise sound record; every other
 // field still passes, so the reader must refuse for that reason alone.
-struct Refusal {
-    const char* name;
-    RecordSpec spec;
-};
 
 std::vector<Refusal> Refusals()
 {

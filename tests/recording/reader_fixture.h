@@ -17,9 +17,22 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace reader_test {
+
+// A header patch the check value covers, so that only the patched field is wrong.
+inline sistest::BytePatch Checked(std::size_t offset, std::vector<unsigned char> bytes)
+{
+    return sistest::BytePatch{offset, std::move(bytes), true};
+}
+
+// A record broken in one named way, which the reader must refuse.
+struct Refusal {
+    const char* name;
+    sistest::RecordSpec spec;
+};
 
 // Every global a record load may write, copied.
 struct LoadedState {

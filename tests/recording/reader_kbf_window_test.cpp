@@ -2,6 +2,7 @@
 // repeated rows of short ones, the KB_FTi values, the whole-record copies
 // and the progress shown while loading.
 #include "reader_fixture.h"
+#include "tools/sis_writer/sis_format.h"
 
 #include "catalogue/languages.h"
 #include "recording/progress_reporter.h"
@@ -16,7 +17,7 @@ using reader_test::LoadedState;
 using reader_test::ReaderTest;
 using sistest::RecordSpec;
 
-constexpr int kRowsPerSecond = 1024;
+using sistest::current::kKBfRowsPerSecond;
 
 class ProgressDouble : public ProgressReporter {
 public:
@@ -116,7 +117,7 @@ TEST(KBfRowPositions, MatchAddingTheRatioRowByRow)
 
 TEST_F(ReaderTest, WholeRecordKeepsThePeakOfEverySpan)
 {
-    const int rows = 61 * kRowsPerSecond;
+    const int rows = 61 * kKBfRowsPerSecond;
     std::vector<std::vector<float>> velocity(3, std::vector<float>(rows, 0.0f));
     std::vector<std::vector<float>> curves(3, std::vector<float>(rows, 0.0f));
     // Rows 1000 and 1001 share output row 88 (positions 88.9 and 89.0-).
@@ -161,7 +162,7 @@ TEST_F(ReaderTest, WholeRecordKeepsThePeakOfEverySpan)
 
 TEST_F(ReaderTest, ShortWindowRepeatsEachRow)
 {
-    const int rows = 40 * kRowsPerSecond;
+    const int rows = 40 * kKBfRowsPerSecond;
     std::vector<std::vector<float>> velocity(3, Ramp(rows));
     std::vector<std::vector<float>> curves(3, Ramp(rows));
     WriteAndLoad(LongTermRecord(40, velocity, curves), "0000L002.sis", true);

@@ -7,16 +7,12 @@
 
 namespace {
 
+using reader_test::Checked;
 using reader_test::LoadedState;
 using reader_test::ReaderTest;
-using sistest::BytePatch;
+using reader_test::Refusal;
 using sistest::ChannelSpec;
 using sistest::RecordSpec;
-
-BytePatch Checked(std::size_t offset, std::vector<unsigned char> bytes)
-{
-    return BytePatch{offset, std::move(bytes), true};
-}
 
 ChannelSpec Slot(int slot, int type, int axis, int decimals = 2)
 {
@@ -303,11 +299,6 @@ TEST_F(ReaderTest, OlderHeaderOnlyLoadLeavesWhatTheLayoutDoesNotStore)
     EXPECT_EQ(m_SISVtime2, 6.0f);
     EXPECT_EQ(m_SISKBfTm[1], 2.0f);
 }
-
-struct Refusal {
-    const char* name;
-    RecordSpec spec;
-};
 
 std::vector<Refusal> OlderRefusals()
 {

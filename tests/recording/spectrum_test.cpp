@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kFloatEpsilon = std::numeric_limits<float>::epsilon();
 
 std::string ReferencePath(const std::string& name)
@@ -244,7 +243,7 @@ void FillChannel(int c, const ChannelSignal& s, int end, int sps)
     for (int k = 0; k < end; ++k) {
         double acc = 0.0;
         for (const Tone& t : s.tones)
-            acc += t.a * std::sin(2.0 * kPi * t.f * k / sps + t.phase);
+            acc += t.a * std::sin(2.0 * M_PI * t.f * k / sps + t.phase);
         if (s.noise != 0.0)
             acc += s.noise * gen.Next();
         m_Trans[k][c] = static_cast<float>(acc);

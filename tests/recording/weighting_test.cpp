@@ -13,18 +13,16 @@
 
 namespace {
 
-constexpr int kRefRate = 256;   // samples per second of reference/weighting/
-constexpr int kRefSeconds = 2;
-constexpr int kRefSamples = kRefRate * kRefSeconds;
-constexpr float kUntouched = 12345.0f;
-constexpr double kPi = 3.14159265358979323846;
+constexpr int kWeightingRefRate = 256;   // samples per second of reference/weighting/
+constexpr int kWeightingRefSeconds = 2;
+constexpr int kWeightingRefSamples = kWeightingRefRate * kWeightingRefSeconds;
 
 class WeightingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_SISsps = kRefRate;
-        m_SISTime = kRefSeconds;
+        m_SISsps = kWeightingRefRate;
+        m_SISTime = kWeightingRefSeconds;
         m_SISNumCh = 1;
         m_Conf_Criteria = CRIT_DIN_ANNEX_E_LINE1;
         for (int c = 0; c < kMaxChannels; ++c) {
@@ -42,8 +40,8 @@ protected:
     // A cosine of amplitude 1 that lies on a transform bin.
     void LoadCosine(int channel, double hz)
     {
-        for (int j = 0; j < kRefSamples; ++j)
-            m_Trans[j][channel] = static_cast<float>(std::cos(2.0 * kPi * hz * j / kRefRate));
+        for (int j = 0; j < kWeightingRefSamples; ++j)
+            m_Trans[j][channel] = static_cast<float>(std::cos(2.0 * M_PI * hz * j / kWeightingRefRate));
     }
 
     bool NothingWritten() const
@@ -52,7 +50,7 @@ protected:
             if (m_Peaks[c] != kUntouched)
                 return false;
         }
-        for (int j = 0; j < kRefSamples; ++j) {
+        for (int j = 0; j < kWeightingRefSamples; ++j) {
             for (int c = 0; c < kMaxChannels; ++c) {
                 if (m_Math1[j][c] != kUntouched)
                     return false;
@@ -83,12 +81,12 @@ TEST_P(WeightingReferenceTest, MatchesTheCurveOnTheSpectrum)
     ASSERT_TRUE(reference.IsLoaded());
     const std::vector<double> signal = reference.Column("signal");
     const std::vector<double> expected = reference.Column(GetParam().column);
-    ASSERT_EQ(signal.size(), static_cast<std::size_t>(kRefSamples));
+    ASSERT_EQ(signal.size(), static_cast<std::size_t>(kWeightingRefSamples));
     ASSERT_EQ(expected.size(), signal.size());
     m_SISNumCh = 3;
     m_SISTransType[1] = TRANS_MICROPHONE;
     m_SISTransType[2] = TRANS_GEOPHONE_4_5HZ_IMPERIAL;
-    for (int j = 0; j < kRefSamples; ++j) {
+    for (int j = 0; j < kWeightingRefSamples; ++j) {
         m_Trans[j][0] = static_cast<float>(signal[j]);
         m_Trans[j][1] = 1.0f;
         m_Trans[j][2] = static_cast<float>(signal[j]);
@@ -103,7 +101,7 @@ TEST_P(WeightingReferenceTest, MatchesTheCurveOnTheSpectrum)
     // Two single-precision transforms of 512 points.
     const double tolerance = 1e-5 * peak;
     for (int c : {0, 2}) {
-        for (int j = 0; j < kRefSamples; ++j)
+        for (int j = 0; j < kWeightingRefSamples; ++j)
             ASSERT_NEAR(m_Math1[j][c], expected[j], tolerance) << "channel " << c << " sample " << j;
         EXPECT_NEAR(m_Peaks[c], peak, tolerance) << c;
     }
@@ -137,7 +135,7 @@ TEST_P(WeightingGainTest, ScalesTheComponent)
 
     ASSERT_TRUE(m_Functions.FIRFilter(m_Peaks));
 
-    for (int j = 0; j < kRefSamples; ++j)
+    for (int j = 0; j < kWeightingRefSamples; ++j)
         ASSERT_NEAR(m_Math1[j][0], tc.gain * m_Trans[j][0], 1e-5) << j;
     EXPECT_NEAR(m_Peaks[0], tc.gain, 1e-5);
 }
@@ -160,17 +158,17 @@ class WeightingLowFrequencyTest : public WeightingTest, public ::testing::WithPa
 
 TEST_P(WeightingLowFrequencyTest, ContentBelowTenHertzComesBackUnchanged)
 {
-    for (int j = 0; j < kRefSamples; ++j) {
-        const double t = static_cast<double>(j) / kRefRate;
-        m_Trans[j][0] = static_cast<float>(0.7 + 2.0 * std::sin(2.0 * kPi * 1.5 * t) +
-                                           1.0 * std::cos(2.0 * kPi * 4.0 * t + 0.3) +
-                                           0.5 * std::sin(2.0 * kPi * 9.5 * t));
+    for (int j = 0; j < kWeightingRefSamples; ++j) {
+        const double t = static_cast<double>(j) / kWeightingRefRate;
+        m_Trans[j][0] = static_cast<float>(0.7 + 2.0 * std::sin(2.0 * M_PI * 1.5 * t) +
+                                           1.0 * std::cos(2.0 * M_PI * 4.0 * t + 0.3) +
+                                           0.5 * std::sin(2.0 * M_PI * 9.5 * t));
     }
     m_Conf_Criteria = GetParam();
 
     ASSERT_TRUE(m_Functions.FIRFilter(m_Peaks));
 
-    for (int j = 0; j < kRefSamples; ++j)
+    for (int j = 0; j < kWeightingRefSamples; ++j)
         ASSERT_NEAR(m_Math1[j][0], m_Trans[j][0], 2e-5) << j;
 }
 
@@ -259,7 +257,7 @@ TEST_F(WeightingTest, WeightsAFullLengthRecord)
     m_SISsps = 1024;
     m_SISTime = 64;
     for (int j = 0; j < kMaxSamples; ++j)
-        m_Trans[j][0] = static_cast<float>(std::cos(2.0 * kPi * 150.0 * j / 1024.0));
+        m_Trans[j][0] = static_cast<float>(std::cos(2.0 * M_PI * 150.0 * j / 1024.0));
 
     ASSERT_TRUE(m_Functions.FIRFilter(m_Peaks));
 
