@@ -38,6 +38,71 @@ void DrawFrequencyChart(GraphsFunctions& graphs, int left, int bands, int extent
     }
 }
 
+// The title bars, the table's frame, its header line and column lines.
+void DrawFrequencyBoxes(GraphsFunctions& graphs, wxDC& dc)
+{
+    dc.SetPen(SheetBlackPen(5));
+    dc.SetBrush(wxBrush(m_Conf_Colors[COLOUR_FRAMES], wxBRUSHSTYLE_SOLID));
+    graphs.Rectangle(kSpectrumLeft, 400, kFrequencyTitleBarRight[0], 500, dc);
+    graphs.Rectangle(kEnergyLeft, 400, kFrequencyTitleBarRight[1], 500, dc);
+    graphs.Rectangle(400, 2200, 1900, 2300, dc);
+    dc.SetBrush(SheetPageBrush());
+    graphs.Rectangle(kPeaksLeft, 2300, kPeaksRight, 2800, dc);
+    dc.DrawLine(kPeaksLeft, 2400, kPeaksRight, 2400);
+    for (int k = 1; k <= kFrequencyColumns; ++k)
+        dc.DrawLine(kFrequencyTableLines[k], 2300, kFrequencyTableLines[k], 2800);
+}
+
+// Each title within its bar, each header within its column.
+void DrawFrequencyTitles(GraphsFunctions& graphs, Languages& texts, wxDC& dc)
+{
+    SheetText(35, true, false);
+    graphs.CenterTextWithin(texts.GetString(kIdFrequencySpectrum), 750, 450,
+                            kSpectrumLeft + kSheetTextGap,
+                            kFrequencyTitleBarRight[0] - kSheetTextGap, dc);
+    graphs.CenterTextWithin(texts.GetString(kIdEnergySpectrum), 1550, 450,
+                            kEnergyLeft + kSheetTextGap,
+                            kFrequencyTitleBarRight[1] - kSheetTextGap, dc);
+    graphs.CenterTextWithin(texts.GetString(kIdFrequencyAnalysis), 1150, 2250,
+                            kPeaksLeft + kSheetTextGap, kPeaksRight - kSheetTextGap, dc);
+
+    SheetText(25, true, false);
+    for (int k = 0; k < kFrequencyColumns; ++k)
+        graphs.CenterTextWithin(texts.GetString(kIdZeroCrossing + k), kFrequencyColumnCentres[k],
+                                2350, kFrequencyTableLines[k + 1] + kSheetTextGap,
+                                kFrequencyTableLines[k + 2] - kSheetTextGap, dc);
+}
+
+// One row a channel: its name, then each frequency within its column.
+void DrawFrequencyRows(GraphsFunctions& graphs, Languages& texts, int channels, wxDC& dc)
+{
+    Functions functions;
+    SheetText(25, false, false);
+    dc.SetPen(SheetBlackPen(5));
+    for (int c = 0; c < channels; ++c) {
+        const int y0 = (400 / channels) * c + 2400;
+        const int y1 = y0 + 200 / channels - 12;
+        dc.DrawLine(kPeaksLeft, y0, kPeaksRight, y0);
+        graphs.PutTextWithin(texts.GetString(kIdChannel) + wxString::Format(": %d ", c + 1) +
+                                 functions.GetAxisName(c),
+                             420, y1, kFrequencyTableLines[1] - kSheetTextGap, dc);
+        wxString zeroCrossing = wxString::Format("%d Hz", m_SISFreqZC[c]);
+        if (m_SISFreqZC[c] > 100)
+            zeroCrossing = "> 100 Hz";
+        else if (m_SISFreqZC[c] <= 1)
+            zeroCrossing = "-------";
+        const wxString values[kFrequencyColumns] = {
+            zeroCrossing, wxString::Format("%d Hz", m_SISFreqFFTPk[c]),
+            wxString::Format("%d Hz", m_SISFreqFFT25[c]),
+            wxString::Format("%d Hz", m_SISFreqFFT50[c]),
+            wxString::Format("%d Hz", m_SISFreqFFT75[c])};
+        for (int k = 0; k < kFrequencyColumns; ++k)
+            graphs.CenterTextWithin(values[k], kFrequencyColumnCentres[k], y1 + 10,
+                                    kFrequencyTableLines[k + 1] + kSheetTextGap,
+                                    kFrequencyTableLines[k + 2] - kSheetTextGap, dc);
+    }
+}
+
 }  // namespace
 
 void GraphsFunctions::ShowFrequencySheet(wxDC& dc)
@@ -46,22 +111,11 @@ void GraphsFunctions::ShowFrequencySheet(wxDC& dc)
     // A frequency-analysis window may have replaced the record's spectrum.
     SheetWholeRecordSpectrum();
     Languages texts;
-    Functions functions;
     const int channels = SheetChannelCount();
     const int extentHz = m_Conf_FreqRange == FFT_RANGE_512 ? kSpectrumBands : kSpectrumBands / 2;
 
     SheetFrame(*this, texts, texts.GetString(kIdFFTFrequencyAnalysis), dc);
-
-    dc.SetPen(SheetBlackPen(5));
-    dc.SetBrush(wxBrush(m_Conf_Colors[COLOUR_FRAMES], wxBRUSHSTYLE_SOLID));
-    Rectangle(kSpectrumLeft, 400, kFrequencyTitleBarRight[0], 500, dc);
-    Rectangle(kEnergyLeft, 400, kFrequencyTitleBarRight[1], 500, dc);
-    Rectangle(400, 2200, 1900, 2300, dc);
-    dc.SetBrush(SheetPageBrush());
-    Rectangle(kPeaksLeft, 2300, kPeaksRight, 2800, dc);
-    dc.DrawLine(kPeaksLeft, 2400, kPeaksRight, 2400);
-    for (int k = 1; k <= kFrequencyColumns; ++k)
-        dc.DrawLine(kFrequencyTableLines[k], 2300, kFrequencyTableLines[k], 2800);
+    DrawFrequencyBoxes(*this, dc);
 
     bool shown[kMaxChannels];
     SheetShowFirst(shown, channels);
@@ -83,43 +137,6 @@ void GraphsFunctions::ShowFrequencySheet(wxDC& dc)
         PutText(wxString::Format("Ch: %d", c + 1), 320, (1590 / channels) * c + 550, dc);
     }
 
-    SheetText(35, true, false);
-    // Each title within its bar, each header and value within its column.
-    CenterTextWithin(texts.GetString(kIdFrequencySpectrum), 750, 450,
-                     kSpectrumLeft + kSheetTextGap, kFrequencyTitleBarRight[0] - kSheetTextGap, dc);
-    CenterTextWithin(texts.GetString(kIdEnergySpectrum), 1550, 450, kEnergyLeft + kSheetTextGap,
-                     kFrequencyTitleBarRight[1] - kSheetTextGap, dc);
-    CenterTextWithin(texts.GetString(kIdFrequencyAnalysis), 1150, 2250,
-                     kPeaksLeft + kSheetTextGap, kPeaksRight - kSheetTextGap, dc);
-
-    SheetText(25, true, false);
-    for (int k = 0; k < kFrequencyColumns; ++k)
-        CenterTextWithin(texts.GetString(kIdZeroCrossing + k), kFrequencyColumnCentres[k], 2350,
-                         kFrequencyTableLines[k + 1] + kSheetTextGap,
-                         kFrequencyTableLines[k + 2] - kSheetTextGap, dc);
-
-    SheetText(25, false, false);
-    dc.SetPen(SheetBlackPen(5));
-    for (int c = 0; c < channels; ++c) {
-        const int y0 = (400 / channels) * c + 2400;
-        const int y1 = y0 + 200 / channels - 12;
-        dc.DrawLine(kPeaksLeft, y0, kPeaksRight, y0);
-        PutTextWithin(texts.GetString(kIdChannel) + wxString::Format(": %d ", c + 1) +
-                          functions.GetAxisName(c),
-                      420, y1, kFrequencyTableLines[1] - kSheetTextGap, dc);
-        wxString zeroCrossing = wxString::Format("%d Hz", m_SISFreqZC[c]);
-        if (m_SISFreqZC[c] > 100)
-            zeroCrossing = "> 100 Hz";
-        else if (m_SISFreqZC[c] <= 1)
-            zeroCrossing = "-------";
-        const wxString values[kFrequencyColumns] = {
-            zeroCrossing, wxString::Format("%d Hz", m_SISFreqFFTPk[c]),
-            wxString::Format("%d Hz", m_SISFreqFFT25[c]),
-            wxString::Format("%d Hz", m_SISFreqFFT50[c]),
-            wxString::Format("%d Hz", m_SISFreqFFT75[c])};
-        for (int k = 0; k < kFrequencyColumns; ++k)
-            CenterTextWithin(values[k], kFrequencyColumnCentres[k], y1 + 10,
-                             kFrequencyTableLines[k + 1] + kSheetTextGap,
-                             kFrequencyTableLines[k + 2] - kSheetTextGap, dc);
-    }
+    DrawFrequencyTitles(*this, texts, dc);
+    DrawFrequencyRows(*this, texts, channels, dc);
 }
