@@ -2,7 +2,7 @@
 
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>

@@ -1,7 +1,7 @@
 #include "app/print_preview_frame.h"
 
 #include "charts/my_canvas.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 namespace {
 

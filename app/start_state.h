@@ -2,7 +2,7 @@
 // the record panel closes: only the commands that lead out of it are offered.
 #pragma once
 
-#include "recording/state/types.h"
+#include "state/types.h"
 
 // Exit, open, summary, logger and configuration, with their menu items.
 constexpr int kStartTools = BTN_EXIT | BTN_OPEN | BTN_SUMMARY | BTN_LOGGER | BTN_CONFIG;

@@ -4,8 +4,8 @@
 #include "app/tremolink_app_settings.h"
 #include "app/tremolink_frame.h"
 #include "recording/functions.h"
-#include "recording/state/print_globals.h"
-#include "recording/state/window_globals.h"
+#include "state/print_globals.h"
+#include "state/window_globals.h"
 #include "resources/edition_logos.h"
 
 #include <wx/cmndata.h>

@@ -2,7 +2,7 @@
 #include "app/tremolink_app_settings.h"
 
 #include "catalogue/languages.h"
-#include "recording/state/settings_globals.h"
+#include "state/settings_globals.h"
 
 #include <wx/config.h>
 #include <wx/intl.h>

@@ -2,9 +2,9 @@
 #include "app/tremolink_app_settings.h"
 
 #include "catalogue/program_name.h"
-#include "recording/state/recording_globals.h"
-#include "recording/state/settings_globals.h"
-#include "recording/state/window_globals.h"
+#include "state/recording_globals.h"
+#include "state/settings_globals.h"
+#include "state/window_globals.h"
 #include "resources/company_logo.h"
 #include "resources/pictures.h"
 #include "resources/xpm_picture.h"

@@ -3,7 +3,7 @@
 // turn stored texts and numbers into working values.
 #pragma once
 
-#include "recording/state/types.h"
+#include "state/types.h"
 
 #include <wx/arrstr.h>
 #include <wx/string.h>

@@ -8,7 +8,7 @@
 #include "app/tremolink_frame_geometry.h"
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "resources/program_icon.h"
 #include "resources/xpm_picture.h"
 

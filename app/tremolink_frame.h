@@ -10,7 +10,7 @@
 #include "app/gui_frame.h"
 #include "app/print_commands.h"
 #include "app/screen_layout.h"
-#include "recording/state/main_window_services.h"
+#include "state/main_window_services.h"
 
 #include <wx/arrstr.h>
 

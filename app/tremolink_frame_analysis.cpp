@@ -13,7 +13,7 @@
 #include "dialogs/filter_dialog.h"
 #include "dialogs/user_message.h"
 #include "recording/functions.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "resources/program_icon.h"
 #include "resources/xpm_picture.h"
 

@@ -8,7 +8,7 @@
 #include "catalogue/text_ids.h"
 #include "charts/my_canvas.h"
 #include "recording/browser_table.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>

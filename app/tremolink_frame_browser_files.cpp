@@ -12,7 +12,7 @@
 #include "recording/functions.h"
 #include "recording/print_pages.h"
 #include "recording/record_files.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>

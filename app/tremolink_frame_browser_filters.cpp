@@ -10,7 +10,7 @@
 #include "recording/browser_table.h"
 #include "recording/functions.h"
 #include "recording/record_files.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/calctrl.h>
 #include <wx/checkbox.h>

@@ -3,7 +3,7 @@
 #include "app/tremolink_frame.h"
 
 #include "charts/my_canvas.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/grid.h>
 

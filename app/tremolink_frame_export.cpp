@@ -6,7 +6,7 @@
 #include "catalogue/text_ids.h"
 #include "recording/functions.h"
 #include "recording/record_files.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 namespace {
 

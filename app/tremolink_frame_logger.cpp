@@ -7,7 +7,7 @@
 #include "catalogue/text_ids.h"
 #include "recording/record_io.h"
 #include "recording/regular_file.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/convauto.h>
 #include <wx/file.h>

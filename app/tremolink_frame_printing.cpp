@@ -9,7 +9,7 @@
 #include "catalogue/text_ids.h"
 #include "charts/my_canvas.h"
 #include "charts/my_printout.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/cmndata.h>
 #include <wx/msgdlg.h>

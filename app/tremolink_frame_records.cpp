@@ -13,7 +13,7 @@
 #include "recording/functions.h"
 #include "recording/print_pages.h"
 #include "recording/record_files.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/checkbox.h>
 #include <wx/cursor.h>

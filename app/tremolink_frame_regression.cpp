@@ -10,7 +10,7 @@
 #include "charts/regression_pages.h"
 #include "dialogs/input_regression_data_dialog.h"
 #include "recording/decimal_text.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "resources/program_icon.h"
 #include "resources/xpm_picture.h"
 

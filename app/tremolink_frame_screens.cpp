@@ -5,7 +5,7 @@
 #include "app/tremolink_frame.h"
 
 #include "charts/my_canvas.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/dirctrl.h>
 #include <wx/grid.h>

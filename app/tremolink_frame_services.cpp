@@ -5,7 +5,7 @@
 
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>

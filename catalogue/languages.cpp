@@ -3,7 +3,7 @@
 
 #include "catalogue/text_ids.h"
 #include "catalogue/text_table.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 wxString es[kCatalogueSize];
 

@@ -4,7 +4,7 @@
 #include "charts/my_canvas.h"
 
 #include "charts/graphs_functions.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/dc.h>
 #include <wx/dcmemory.h>

@@ -5,8 +5,8 @@
 #include "charts/cursor_readout.h"
 #include "charts/time_cursor.h"
 #include "recording/functions.h"
-#include "recording/state/globals.h"
-#include "recording/state/main_window_services.h"
+#include "state/globals.h"
+#include "state/main_window_services.h"
 
 #include <wx/utils.h>
 

@@ -6,7 +6,7 @@
 #include "charts/kept_view.h"
 #include "charts/kit_colours.h"
 #include "charts/time_cursor.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "resources/mouse_indicator.h"
 #include "resources/xpm_picture.h"
 

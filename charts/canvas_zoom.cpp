@@ -6,8 +6,8 @@
 #include "charts/time_cursor.h"
 #include "charts/zoom_window.h"
 #include "recording/functions.h"
-#include "recording/state/globals.h"
-#include "recording/state/main_window_services.h"
+#include "state/globals.h"
+#include "state/main_window_services.h"
 
 namespace {
 

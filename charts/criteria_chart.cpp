@@ -9,7 +9,7 @@
 #include "charts/kit_scales.h"
 #include "charts/sheet_parts.h"
 #include "recording/sample_span.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/dc.h>
 

@@ -1,7 +1,7 @@
 #include "charts/criteria_limits.h"
 
 #include "recording/din4150_lines.h"
-#include "recording/state/types.h"
+#include "state/types.h"
 
 #include <climits>
 

@@ -6,7 +6,7 @@
 #include "recording/decimal_text.h"
 #include "recording/functions.h"
 #include "recording/sample_span.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/dc.h>
 

@@ -3,7 +3,7 @@
 #include "recording/functions.h"
 #include "recording/record_layout.h"
 #include "recording/sample_span.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 // its theme.
 #pragma once
 
-#include "recording/state/types.h"
+#include "state/types.h"
 
 #include <wx/string.h>
 

@@ -4,7 +4,7 @@
 // the size or the data change (any repaint of the whole canvas).
 #pragma once
 
-#include "recording/state/types.h"
+#include "state/types.h"
 
 #include <wx/bitmap.h>
 #include <wx/gdicmn.h>

@@ -3,7 +3,7 @@
 
 #include "charts/sheet_parts.h"
 #include "charts/zoom_window.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/dc.h>
 #include <wx/bitmap.h>

@@ -1,7 +1,7 @@
 // Lines on log-log charts and the markers of measured values.
 #include "charts/graphs_functions.h"
 
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/dc.h>
 

@@ -7,7 +7,7 @@
 #include "catalogue/text_ids.h"
 #include "recording/decimal_text.h"
 #include "recording/functions.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/dc.h>
 

@@ -1,7 +1,7 @@
 // Texts sized in page units, and plain boxes.
 #include "charts/graphs_functions.h"
 
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/dc.h>
 #include <wx/gdicmn.h>

@@ -1,7 +1,7 @@
 // Waveform traces and spectrum curves over the chart grids.
 #include "charts/graphs_functions.h"
 
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/dc.h>
 

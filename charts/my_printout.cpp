@@ -6,8 +6,8 @@
 #include "charts/page_units.h"
 #include "recording/functions.h"
 #include "recording/print_pages.h"
-#include "recording/state/globals.h"
-#include "recording/state/main_window_services.h"
+#include "state/globals.h"
+#include "state/main_window_services.h"
 
 #include <wx/dc.h>
 #include <wx/filefn.h>

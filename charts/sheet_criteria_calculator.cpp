@@ -9,7 +9,7 @@
 #include "charts/criteria_limits.h"
 #include "charts/sheet_parts.h"
 #include "recording/decimal_text.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/dc.h>
 

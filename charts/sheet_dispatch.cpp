@@ -3,7 +3,7 @@
 #include "charts/graphs_functions.h"
 
 #include "catalogue/text_ids.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "catalogue/text_ids.h"
 #include "charts/sheet_parts.h"
 #include "recording/functions.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/dc.h>
 

@@ -11,7 +11,7 @@
 #include "recording/functions.h"
 #include "recording/record_layout.h"
 #include "recording/sample_span.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/dc.h>
 

@@ -5,7 +5,7 @@
 #include "charts/graphs_functions.h"
 #include "recording/functions.h"
 #include "recording/sample_span.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/dc.h>
 

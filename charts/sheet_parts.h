@@ -4,7 +4,7 @@
 // screen shows.
 #pragma once
 
-#include "recording/state/types.h"
+#include "state/types.h"
 
 #include <wx/brush.h>
 #include <wx/pen.h>

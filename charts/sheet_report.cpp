@@ -4,8 +4,8 @@
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
 #include "recording/print_pages.h"
-#include "recording/state/globals.h"
-#include "recording/state/main_window_services.h"
+#include "state/globals.h"
+#include "state/main_window_services.h"
 
 #include <wx/dc.h>
 #include <wx/pen.h>

@@ -8,7 +8,7 @@
 #include "recording/decimal_text.h"
 #include "recording/functions.h"
 #include "recording/record_layout.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/dc.h>
 

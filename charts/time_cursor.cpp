@@ -2,7 +2,7 @@
 
 #include "recording/clock.h"
 #include "recording/decimal_text.h"
-#include "recording/state/types.h"
+#include "state/types.h"
 
 #include <algorithm>
 #include <cmath>

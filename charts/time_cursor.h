@@ -3,7 +3,7 @@
 // Plain arithmetic over values the caller passes in; nothing is drawn here.
 #pragma once
 
-#include "recording/state/types.h"
+#include "state/types.h"
 
 #include <wx/string.h>
 

@@ -1,7 +1,7 @@
 #include "charts/view_area.h"
 
 #include "charts/my_canvas.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/dc.h>
 #include <wx/pen.h>

@@ -4,7 +4,7 @@
 
 #include "charts/view_area.h"
 #include "recording/functions.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/dc.h>
 

@@ -9,8 +9,8 @@
 #include "charts/zoom_window.h"
 #include "recording/functions.h"
 #include "recording/sample_span.h"
-#include "recording/state/globals.h"
-#include "recording/state/main_window_services.h"
+#include "state/globals.h"
+#include "state/main_window_services.h"
 
 #include <wx/dc.h>
 

@@ -5,8 +5,8 @@
 #include "charts/view_area.h"
 #include "charts/zoom_window.h"
 #include "recording/functions.h"
-#include "recording/state/globals.h"
-#include "recording/state/main_window_services.h"
+#include "state/globals.h"
+#include "state/main_window_services.h"
 
 #include <wx/brush.h>
 #include <wx/dc.h>

@@ -10,8 +10,8 @@
 #include "charts/view_area.h"
 #include "recording/functions.h"
 #include "recording/record_layout.h"
-#include "recording/state/globals.h"
-#include "recording/state/main_window_services.h"
+#include "state/globals.h"
+#include "state/main_window_services.h"
 
 #include <wx/dc.h>
 

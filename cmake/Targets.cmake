@@ -83,7 +83,7 @@ function(tremolink_library name)
   tremolink_unity(${name})
   target_link_libraries(${name} PUBLIC ${ARGN})
   # The rule that these folders include no window header holds by folder.
-  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/(catalogue|recording)(/|$)")
+  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/(state|catalogue|recording)(/|$)")
     tremolink_use_pch(${name} headless)
   else()
     tremolink_use_pch(${name} window)

@@ -4,7 +4,7 @@
 #include "catalogue/text_ids.h"
 #include "dialogs/control_by_id.h"
 #include "dialogs/edition_contacts.h"
-#include "recording/state/recording_globals.h"
+#include "state/recording_globals.h"
 
 #include <wx/hyperlink.h>
 #include <wx/notebook.h>

@@ -6,7 +6,7 @@
 #include "dialogs/least_size.h"
 #include "dialogs/user_message.h"
 #include "recording/functions.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/textctrl.h>
 

@@ -5,7 +5,7 @@
 #include "dialogs/control_by_id.h"
 #include "dialogs/least_size.h"
 #include "dialogs/typed_number.h"
-#include "recording/state/settings_globals.h"
+#include "state/settings_globals.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

@@ -5,7 +5,7 @@
 
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
-#include "recording/state/settings_globals.h"
+#include "state/settings_globals.h"
 #include "resources/company_logo.h"
 #include "resources/pictures.h"
 #include "resources/xpm_picture.h"

@@ -4,7 +4,7 @@
 #include "catalogue/program_name.h"
 #include "catalogue/text_ids.h"
 #include "dialogs/typed_number.h"
-#include "recording/state/settings_globals.h"
+#include "state/settings_globals.h"
 
 #include <wx/log.h>
 #include <wx/msgdlg.h>

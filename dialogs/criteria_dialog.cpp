@@ -6,8 +6,8 @@
 #include "charts/my_canvas.h"
 #include "dialogs/least_size.h"
 #include "dialogs/typed_number.h"
-#include "recording/state/globals.h"
-#include "recording/state/main_window_services.h"
+#include "state/globals.h"
+#include "state/main_window_services.h"
 
 #include <wx/cursor.h>
 #include <wx/radiobox.h>

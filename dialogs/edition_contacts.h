@@ -2,7 +2,7 @@
 // the instrument models. The contact values are placeholders of our own.
 #pragma once
 
-#include "recording/state/types.h"
+#include "state/types.h"
 
 struct EditionContacts {
     const char* company;

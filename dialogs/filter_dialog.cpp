@@ -3,7 +3,7 @@
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
 #include "dialogs/least_size.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/radiobut.h>
 #include <wx/spinctrl.h>

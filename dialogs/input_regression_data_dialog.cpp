@@ -4,7 +4,7 @@
 #include "catalogue/text_ids.h"
 #include "dialogs/least_size.h"
 #include "recording/decimal_text.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/button.h>
 #include <wx/grid.h>

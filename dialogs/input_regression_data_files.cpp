@@ -7,7 +7,7 @@
 #include "catalogue/languages.h"
 #include "catalogue/program_name.h"
 #include "catalogue/text_ids.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/dir.h>
 #include <wx/dirdlg.h>

@@ -5,8 +5,8 @@
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
 #include "recording/decimal_text.h"
-#include "recording/state/globals.h"
-#include "recording/state/main_window_services.h"
+#include "state/globals.h"
+#include "state/main_window_services.h"
 
 #include <cmath>
 #include <cstdint>

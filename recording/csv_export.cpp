@@ -9,7 +9,7 @@
 #include "recording/file_replacement.h"
 #include "recording/record_io.h"
 #include "recording/record_layout.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>

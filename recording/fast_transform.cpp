@@ -1,6 +1,6 @@
 #include "recording/fast_transform.h"
 
-#include "recording/state/types.h"
+#include "state/types.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,10 +1,10 @@
 #include "recording/biquad.h"
 #include "recording/functions.h"
 #include "recording/sample_span.h"
-#include "recording/state/derived_globals.h"
-#include "recording/state/recording_globals.h"
-#include "recording/state/types.h"
-#include "recording/state/view_globals.h"
+#include "state/derived_globals.h"
+#include "state/recording_globals.h"
+#include "state/types.h"
+#include "state/view_globals.h"
 
 #include <algorithm>
 #include <cmath>

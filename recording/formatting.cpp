@@ -6,7 +6,7 @@
 #include "catalogue/text_ids.h"
 #include "recording/clock.h"
 #include "recording/decimal_text.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // rows of a window, shared among threads at output-row boundaries.
 #pragma once
 
-#include "recording/state/types.h"
+#include "state/types.h"
 
 #include <cstdint>
 #include <functional>

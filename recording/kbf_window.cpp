@@ -10,9 +10,9 @@
 #include "recording/progress_reporter.h"
 #include "recording/record_io.h"
 #include "recording/record_layout.h"
-#include "recording/state/derived_globals.h"
-#include "recording/state/recording_globals.h"
-#include "recording/state/window_globals.h"
+#include "state/derived_globals.h"
+#include "state/recording_globals.h"
+#include "state/window_globals.h"
 
 #include <wx/log.h>
 

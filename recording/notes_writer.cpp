@@ -10,7 +10,7 @@
 #include "recording/record_in_place.h"
 #include "recording/record_io.h"
 #include "recording/record_layout.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/filefn.h>
 #include <wx/log.h>

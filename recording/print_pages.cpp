@@ -3,7 +3,7 @@
 #include "recording/print_pages.h"
 
 #include "recording/functions.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <algorithm>
 

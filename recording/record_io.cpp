@@ -2,7 +2,7 @@
 
 #include "recording/record_layout.h"
 #include "recording/regular_file.h"
-#include "recording/state/recording_globals.h"
+#include "state/recording_globals.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -2,7 +2,7 @@
 // and little-endian reads from a header already held in memory.
 #pragma once
 
-#include "recording/state/types.h"
+#include "state/types.h"
 
 #include <cstddef>
 #include <cstdint>

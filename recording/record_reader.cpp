@@ -8,8 +8,8 @@
 #include "recording/record_io.h"
 #include "recording/record_layout.h"
 #include "recording/record_snapshot.h"
-#include "recording/state/recording_globals.h"
-#include "recording/state/window_globals.h"
+#include "state/recording_globals.h"
+#include "state/window_globals.h"
 
 #include <wx/log.h>
 

@@ -4,7 +4,7 @@
 // leaves the record on screen as it was.
 #pragma once
 
-#include "recording/state/recording_globals.h"
+#include "state/recording_globals.h"
 
 #include <wx/string.h>
 

@@ -1,9 +1,9 @@
 #include "recording/functions.h"
 #include "recording/regression_table.h"
-#include "recording/state/recording_globals.h"
-#include "recording/state/regression_globals.h"
-#include "recording/state/types.h"
-#include "recording/state/view_globals.h"
+#include "state/recording_globals.h"
+#include "state/regression_globals.h"
+#include "state/types.h"
+#include "state/view_globals.h"
 
 #include <algorithm>
 #include <cmath>

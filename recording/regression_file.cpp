@@ -4,9 +4,9 @@
 #include "recording/file_replacement.h"
 #include "recording/functions.h"
 #include "recording/regular_file.h"
-#include "recording/state/recording_globals.h"
-#include "recording/state/view_globals.h"
-#include "recording/state/window_globals.h"
+#include "state/recording_globals.h"
+#include "state/view_globals.h"
+#include "state/window_globals.h"
 
 #include <wx/dir.h>
 #include <wx/file.h>

@@ -1,7 +1,7 @@
 #include "recording/regression_table.h"
 
-#include "recording/state/recording_globals.h"
-#include "recording/state/view_globals.h"
+#include "state/recording_globals.h"
+#include "state/view_globals.h"
 
 #include <algorithm>
 

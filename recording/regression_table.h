@@ -3,7 +3,7 @@
 // store m_Trans with its entry count in m_StartFFT.
 #pragma once
 
-#include "recording/state/types.h"
+#include "state/types.h"
 
 constexpr int kRegressionValues = 8;
 

@@ -1,7 +1,7 @@
 #include "recording/sample_span.h"
 
-#include "recording/state/recording_globals.h"
-#include "recording/state/types.h"
+#include "state/recording_globals.h"
+#include "state/types.h"
 #include "recording/transform_maths.h"
 
 #include <algorithm>

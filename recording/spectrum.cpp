@@ -2,7 +2,7 @@
 #include "recording/functions.h"
 
 #include "recording/fast_transform.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "recording/transform_maths.h"
 
 #include <algorithm>

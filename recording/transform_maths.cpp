@@ -1,6 +1,6 @@
 #include "recording/transform_maths.h"
 
-#include "recording/state/types.h"
+#include "state/types.h"
 
 bool IsPowerOfTwo(long long value)
 {

@@ -1,10 +1,10 @@
 #include "recording/functions.h"
 #include "recording/din4150_lines.h"
 #include "recording/sample_span.h"
-#include "recording/state/derived_globals.h"
-#include "recording/state/recording_globals.h"
-#include "recording/state/settings_globals.h"
-#include "recording/state/types.h"
+#include "state/derived_globals.h"
+#include "state/recording_globals.h"
+#include "state/settings_globals.h"
+#include "state/types.h"
 #include "recording/transform_maths.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "resources/edition_logos.h"
 
-#include "recording/state/window_globals.h"
+#include "state/window_globals.h"
 #include "resources/pictures.h"
 #include "resources/xpm_picture.h"
 

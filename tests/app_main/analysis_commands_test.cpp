@@ -6,7 +6,7 @@
 #include "dialogs/filter_dialog.h"
 #include "dialogs/user_message.h"
 #include "recording/functions.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/app_main/program_fixture.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // showing and printing a selection, and the CSV export from the menu.
 #include "charts/my_canvas.h"
 #include "recording/browser_table.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/app_main/print_to_file.h"
 #include "tests/app_main/program_fixture.h"
 

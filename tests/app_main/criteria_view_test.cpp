@@ -2,7 +2,7 @@
 // running program: the canvas paints the chart, the panel and the read-out
 // grid follow.
 #include "charts/my_canvas.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/app_main/program_fixture.h"
 
 #include <gtest/gtest.h>

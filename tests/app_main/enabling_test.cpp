@@ -1,7 +1,7 @@
 // Which tools, menu items and panel controls each bit of the two enabling
 // masks reaches, and the read-out grid.
 #include "catalogue/languages.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/app_main/program_fixture.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // geometry that cannot stand gives way to the default.
 #include "app/tremolink_frame_geometry.h"
 #include "catalogue/languages.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/app_main/program_fixture.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // reached, and the grid's seven channels share its width.
 #include "catalogue/languages.h"
 #include "charts/my_canvas.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/app_main/program_fixture.h"
 #include "tests/app_main/text_fit.h"

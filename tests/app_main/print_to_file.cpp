@@ -1,6 +1,6 @@
 #include "tests/app_main/print_to_file.h"
 
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/cmndata.h>
 #include <wx/generic/printps.h>

@@ -3,7 +3,7 @@
 #include "app/print_preview_frame.h"
 #include "charts/my_canvas.h"
 #include "charts/my_printout.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/app_main/print_to_file.h"
 #include "tests/app_main/program_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/tremolink_app_settings.h"
 #include "charts/my_canvas.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>

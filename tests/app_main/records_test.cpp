@@ -3,7 +3,7 @@
 #include "app/screen_layout.h"
 #include "charts/my_canvas.h"
 #include "recording/functions.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/app_main/program_fixture.h"
 
 #include <gtest/gtest.h>

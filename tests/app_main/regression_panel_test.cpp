@@ -2,7 +2,7 @@
 // that shows the attenuation-law chart and lists its printed pages.
 #include "charts/my_canvas.h"
 #include "dialogs/input_regression_data_dialog.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/app_main/print_to_file.h"
 #include "tests/app_main/program_fixture.h"
 #include "tests/recording/saved_globals.h"

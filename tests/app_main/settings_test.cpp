@@ -3,7 +3,7 @@
 #include "app/tremolink_app.h"
 #include "app/tremolink_app_settings.h"
 #include "catalogue/languages.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/app_main/program_fixture.h"
 #include "tests/dialogs/dialog_fixture.h"
 

@@ -1,7 +1,7 @@
 // A FIFO named as the command-line record, the company logo, the record
 // chosen through Open or the log to show: the program passes it over at
 // once instead of waiting for good on it.
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/app_main/program_fixture.h"
 #include "tests/support/fifo_watchdog.h"
 

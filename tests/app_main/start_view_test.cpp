@@ -3,7 +3,7 @@
 #include "catalogue/languages.h"
 #include "charts/graphs_functions.h"
 #include "recording/functions.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/app_main/program_fixture.h"
 #include "tests/recording/comma_decimal_locale.h"
 

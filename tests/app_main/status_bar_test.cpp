@@ -1,7 +1,7 @@
 // The status bar shows each text whole: the result line of the signal
 // commands in every language, the rest shared in the ratio 1 : 2 : 3.
 #include "app/status_field_widths.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/app_main/program_fixture.h"
 #include "tests/app_main/text_fit.h"
 

@@ -1,6 +1,6 @@
 #include "tests/benchmarks/blast_record.h"
 
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // records are made by the test writer in a temporary folder.
 #include "recording/browser_table.h"
 #include "recording/functions.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/benchmarks/benchmark_records.h"
 
 #include <benchmark/benchmark.h>

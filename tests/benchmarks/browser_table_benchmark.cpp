@@ -6,7 +6,7 @@
 #include "catalogue/languages.h"
 #include "recording/browser_table.h"
 #include "recording/functions.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/benchmarks/benchmark_records.h"
 #include "tests/benchmarks/toolkit_start.h"
 

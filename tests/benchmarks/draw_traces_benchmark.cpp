@@ -4,7 +4,7 @@
 // page.
 #include "catalogue/languages.h"
 #include "charts/graphs_functions.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/benchmarks/blast_record.h"
 #include "tests/benchmarks/toolkit_start.h"
 #include "tests/charts/per_row_traces.h"

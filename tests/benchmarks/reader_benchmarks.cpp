@@ -7,8 +7,8 @@
 #include "recording/functions.h"
 #include "recording/kbf_decimation.h"
 #include "smallest.h"
-#include "recording/state/recording_globals.h"
-#include "recording/state/window_globals.h"
+#include "state/recording_globals.h"
+#include "state/window_globals.h"
 #include "tools/sis_writer/sis_writer.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 // view into a bitmap. Run under xvfb-run.
 #include "charts/graphs_functions.h"
 #include "charts/my_canvas.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/benchmarks/blast_record.h"
 #include "tests/benchmarks/toolkit_start.h"
 

@@ -4,7 +4,7 @@
 #include "catalogue/languages.h"
 #include "catalogue/text_table.h"
 #include "fixed_text.h"
-#include "recording/state/types.h"
+#include "state/types.h"
 
 #include <gtest/gtest.h>
 

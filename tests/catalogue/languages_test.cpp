@@ -2,7 +2,7 @@
 #include "catalogue/catalogue_ids.h"
 #include "catalogue/languages.h"
 #include "catalogue/text_table.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <gtest/gtest.h>
 

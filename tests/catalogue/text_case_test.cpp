@@ -2,7 +2,7 @@
 // expected texts are Python's str.upper() of the inputs.
 #include "catalogue/languages.h"
 #include "catalogue/text_case.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <gtest/gtest.h>
 

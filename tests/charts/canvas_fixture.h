@@ -4,8 +4,8 @@
 #pragma once
 
 #include "charts/my_canvas.h"
-#include "recording/state/globals.h"
-#include "recording/state/main_window_services.h"
+#include "state/globals.h"
+#include "state/main_window_services.h"
 #include "tests/support/main_window_double.h"
 
 #include <gtest/gtest.h>

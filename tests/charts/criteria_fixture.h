@@ -6,7 +6,7 @@
 #include "tests/charts/kit_fixture.h"
 
 #include "recording/functions.h"
-#include "recording/state/main_window_services.h"
+#include "state/main_window_services.h"
 #include "tests/support/main_window_double.h"
 
 #include <algorithm>

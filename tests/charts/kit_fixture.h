@@ -4,7 +4,7 @@
 
 #include "catalogue/languages.h"
 #include "charts/graphs_functions.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/recording/saved_globals.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // compared with, pixel by pixel in the tests and for speed in the benchmark.
 #pragma once
 
-#include "recording/state/types.h"
+#include "state/types.h"
 
 #include <wx/dc.h>
 

@@ -6,7 +6,7 @@
 
 #include "catalogue/languages.h"
 #include "charts/graphs_functions.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/charts/kit_fixture.h"
 #include "tests/recording/reader_fixture.h"
 #include "tests/recording/saved_globals.h"

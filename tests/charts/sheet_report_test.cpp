@@ -1,6 +1,6 @@
 // The summary report page read back from a vector record: its rows, their
 // numbers and cells, and where the table closes.
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/charts/kit_fixture.h"
 #include "tests/support/main_window_double.h"
 

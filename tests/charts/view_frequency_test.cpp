@@ -2,7 +2,7 @@
 // lies on the trace panel, and the read-outs of the spectrum.
 #include "tests/charts/kit_fixture.h"
 
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>

@@ -1,7 +1,7 @@
 // The calculator's limit velocities against the published standards and
 // against the figures its sheet prints.
 #include "charts/criteria_limits.h"
-#include "recording/state/types.h"
+#include "state/types.h"
 #include "tests/charts_logic/published_limits.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "charts/cursor_readout.h"
 
 #include "recording/functions.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // models of each edition.
 #include "catalogue/languages.h"
 #include "dialogs/about_dialog.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/app_main/program_fixture.h"
 

@@ -2,7 +2,7 @@
 // language, what OK stores and Cancel drops, and its choosers.
 #include "catalogue/languages.h"
 #include "dialogs/config_dialog.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/app_main/program_fixture.h"
 

@@ -2,7 +2,7 @@
 // picture at once, capped at 150 x 120; a file that does not load changes
 // nothing and says so.
 #include "dialogs/config_dialog.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/app_main/program_fixture.h"
 

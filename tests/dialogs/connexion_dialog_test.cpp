@@ -2,7 +2,7 @@
 // refuses, and the address it opens.
 #include "catalogue/languages.h"
 #include "dialogs/connexion_dialog.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/app_main/program_fixture.h"
 

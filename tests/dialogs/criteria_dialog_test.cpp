@@ -3,7 +3,7 @@
 #include "catalogue/languages.h"
 #include "charts/my_canvas.h"
 #include "dialogs/criteria_dialog.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/app_main/program_fixture.h"
 

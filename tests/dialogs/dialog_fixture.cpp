@@ -1,7 +1,7 @@
 #include "tests/dialogs/dialog_fixture.h"
 
 #include "catalogue/languages.h"
-#include "recording/state/settings_globals.h"
+#include "state/settings_globals.h"
 
 #include <gtest/gtest.h>
 #include <wx/notebook.h>

@@ -5,7 +5,7 @@
 #include "dialogs/config_dialog.h"
 #include "dialogs/criteria_dialog.h"
 #include "dialogs/filter_dialog.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/app_main/program_fixture.h"
 #include "tests/app_main/text_fit.h"

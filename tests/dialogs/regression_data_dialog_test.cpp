@@ -3,7 +3,7 @@
 // folder of records.
 #include "catalogue/languages.h"
 #include "dialogs/input_regression_data_dialog.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/recording/saved_globals.h"
 #include "tests/support/modal_answers.h"
 #include "tools/sis_writer/sis_writer.h"

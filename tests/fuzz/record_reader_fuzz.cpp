@@ -8,8 +8,8 @@
 //          they do not carry
 #include "recording/check_value.h"
 #include "recording/functions.h"
-#include "recording/state/recording_globals.h"
-#include "recording/state/window_globals.h"
+#include "state/recording_globals.h"
+#include "state/window_globals.h"
 
 #include <cstdint>
 #include <cstdio>

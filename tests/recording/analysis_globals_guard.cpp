@@ -1,6 +1,6 @@
 #include "tests/recording/analysis_globals_guard.h"
 
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 // Everything the filters, the weighting and the fit read or write.
 AnalysisGlobalsGuard::AnalysisGlobalsGuard()

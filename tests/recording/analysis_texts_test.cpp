@@ -1,7 +1,7 @@
 // The analysis panel's data box: shown window, marks and their distance.
 #include "catalogue/languages.h"
 #include "recording/functions.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/recording/comma_decimal_locale.h"
 #include "tests/recording/saved_globals.h"
 #include "tests/support/main_window_double.h"

@@ -3,7 +3,7 @@
 #include "catalogue/languages.h"
 #include "recording/browser_table.h"
 #include "recording/functions.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/recording/reader_fixture.h"
 #include "tests/recording/saved_globals.h"
 

@@ -3,7 +3,7 @@
 // by pandas, and written alike under a decimal-comma locale.
 #include "catalogue/languages.h"
 #include "recording/functions.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/recording/comma_decimal_locale.h"
 #include "tests/recording/reader_fixture.h"
 #include "tests/recording/saved_globals.h"

@@ -4,7 +4,7 @@
 #include "recording/file_replacement.h"
 #include "recording/functions.h"
 #include "recording/regression_file.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/recording/reader_fixture.h"
 #include "tests/recording/saved_globals.h"
 

@@ -1,7 +1,7 @@
 // The derived signals: filter, derivative, integral and running RMS.
 // Reference data and the script that made it: reference/filters/.
 #include "recording/functions.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/recording/analysis_globals_guard.h"
 #include "tests/recording/reference_table.h"
 

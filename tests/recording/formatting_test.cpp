@@ -1,7 +1,7 @@
 // How values, units, names, dates, times and full scales read on every sheet.
 #include "catalogue/languages.h"
 #include "recording/functions.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/recording/comma_decimal_locale.h"
 #include "tests/recording/saved_globals.h"
 

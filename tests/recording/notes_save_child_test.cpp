@@ -3,8 +3,8 @@
 // ordinary user it saves through links and into records of other owners or
 // in folders it may not write, keeping link, inode, owner and mode.
 #include "recording/functions.h"
-#include "recording/state/recording_globals.h"
-#include "recording/state/window_globals.h"
+#include "state/recording_globals.h"
+#include "state/window_globals.h"
 #include "tests/recording/notes_files.h"
 #include "tests/recording/saved_globals.h"
 #include "tools/sis_writer/sis_writer.h"

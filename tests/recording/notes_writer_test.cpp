@@ -4,9 +4,9 @@
 // record that was loaded, changed where it lies.
 #include "recording/functions.h"
 #include "recording/record_in_place.h"
-#include "recording/state/derived_globals.h"
-#include "recording/state/recording_globals.h"
-#include "recording/state/window_globals.h"
+#include "state/derived_globals.h"
+#include "state/recording_globals.h"
+#include "state/window_globals.h"
 #include "tests/recording/notes_files.h"
 #include "tests/recording/saved_globals.h"
 #include "tools/sis_writer/sis_writer.h"

@@ -2,7 +2,7 @@
 // report's pages and which record each page of a selection belongs to.
 #include "recording/print_pages.h"
 
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/recording/saved_globals.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The browser's share of the print page table: a recording's sheets, the
 // summary report's pages and a selection of recordings one after another.
 #include "recording/print_pages.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/recording/reader_fixture.h"
 #include "tests/recording/saved_globals.h"
 

@@ -4,9 +4,9 @@
 
 #include "recording/functions.h"
 #include "recording/record_snapshot.h"
-#include "recording/state/derived_globals.h"
-#include "recording/state/recording_globals.h"
-#include "recording/state/window_globals.h"
+#include "state/derived_globals.h"
+#include "state/recording_globals.h"
+#include "state/window_globals.h"
 #include "tools/sis_writer/sis_writer.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "recording/record_files.h"
 
 #include "recording/functions.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/recording/reader_fixture.h"
 
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@ namespace {
 
 std::set<std::string> DeclaredRecordingGlobals()
 {
-    std::ifstream in(std::string(TREMOLINK_SOURCE_DIR) + "/recording/state/recording_globals.h");
+    std::ifstream in(std::string(TREMOLINK_SOURCE_DIR) + "/state/recording_globals.h");
     EXPECT_TRUE(in.good());
     const std::regex name(R"(\bm_\w+)");
     std::set<std::string> names;

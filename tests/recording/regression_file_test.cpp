@@ -2,7 +2,7 @@
 // records into regression rows.
 #include "recording/decimal_text.h"
 #include "recording/regression_file.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/recording/analysis_globals_guard.h"
 #include "tests/recording/reader_fixture.h"
 

@@ -1,7 +1,7 @@
 // The attenuation-law fit V = K * Q^alpha * D^beta over the regression table.
 // Reference data and the script that made it: reference/regression/.
 #include "recording/functions.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/recording/analysis_globals_guard.h"
 #include "tests/recording/reference_table.h"
 

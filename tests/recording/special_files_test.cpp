@@ -6,7 +6,7 @@
 #include "recording/record_files.h"
 #include "recording/regression_file.h"
 #include "recording/regular_file.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/recording/reader_fixture.h"
 #include "tests/recording/saved_globals.h"
 #include "tests/support/fifo_watchdog.h"

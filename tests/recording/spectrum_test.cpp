@@ -1,7 +1,7 @@
 // The transform and the 1 Hz band spectra, checked against numpy results
 // made by reference/spectrum/make_reference.py from the same inputs.
 #include "recording/functions.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <gtest/gtest.h>
 

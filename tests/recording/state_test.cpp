@@ -1,5 +1,5 @@
 // The shapes and start values of the shared state that every subsystem relies on.
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <gtest/gtest.h>
 

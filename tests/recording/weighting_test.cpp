@@ -1,7 +1,7 @@
 // Criterion weighting of the velocity channels in the frequency domain.
 // Reference data and the script that made it: reference/weighting/.
 #include "recording/functions.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 #include "tests/recording/analysis_globals_guard.h"
 #include "tests/recording/reference_table.h"
 

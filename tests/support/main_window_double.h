@@ -1,7 +1,7 @@
 // A main window for headless tests: records every call made to it.
 #pragma once
 
-#include "recording/state/main_window_services.h"
+#include "state/main_window_services.h"
 
 #include <cstdint>
 #include <string>

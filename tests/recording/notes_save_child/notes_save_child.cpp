@@ -13,7 +13,7 @@
 //     ended it). Starting a program anew for each of hundreds of saves
 //     would take most of a test's time.
 #include "recording/functions.h"
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 #include <wx/filefn.h>
 

@@ -2,7 +2,7 @@
 // recorded samples. Every load overwrites what it reads (last-read rule).
 #pragma once
 
-#include "recording/state/types.h"
+#include "state/types.h"
 
 #include <wx/string.h>
 

@@ -1,7 +1,7 @@
 // The main window, the current canvas, the edition logos and the files in use.
 #pragma once
 
-#include "recording/state/types.h"
+#include "state/types.h"
 
 #include <wx/arrstr.h>
 #include <wx/bitmap.h>

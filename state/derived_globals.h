@@ -1,7 +1,7 @@
 // The derived signal and the analysis work areas.
 #pragma once
 
-#include "recording/state/types.h"
+#include "state/types.h"
 
 // Derived signal [sample][channel]; the whole-record overview of a
 // long-term KBf record.

@@ -2,7 +2,7 @@
 // state of the analysis commands.
 #pragma once
 
-#include "recording/state/types.h"
+#include "state/types.h"
 
 extern int m_CtrlCanvas;    // ViewCode
 extern int m_StartCanvas;   // screen view kept while printing

@@ -2,7 +2,7 @@
 // at exit.
 #pragma once
 
-#include "recording/state/types.h"
+#include "state/types.h"
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>

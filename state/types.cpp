@@ -1,4 +1,4 @@
-#include "recording/state/types.h"
+#include "state/types.h"
 
 bool IsVelocityTransducer(int transducerType)
 {

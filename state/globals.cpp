@@ -1,6 +1,6 @@
 // The one definition of every shared global. Numbers start at zero; the
 // class-typed globals are defined in the order they must be constructed.
-#include "recording/state/globals.h"
+#include "state/globals.h"
 
 // Recording header
 int m_SISDay, m_SISMonth, m_SISYear;

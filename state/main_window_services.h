@@ -2,7 +2,7 @@
 // the main window. The main window implements it; tests use a double.
 #pragma once
 
-#include "recording/state/types.h"
+#include "state/types.h"
 
 #include <wx/gdicmn.h>
 #include <wx/string.h>

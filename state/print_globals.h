@@ -1,7 +1,7 @@
 // The print page table and the state of the running print job.
 #pragma once
 
-#include "recording/state/types.h"
+#include "state/types.h"
 
 class wxPrintData;
 class wxPageSetupDialogData;
