@@ -4,9 +4,9 @@
 #include "app/tremolink_app_settings.h"
 #include "app/tremolink_frame.h"
 #include "recording/functions.h"
+#include "resources/edition_logos.h"
 #include "state/print_globals.h"
 #include "state/window_globals.h"
-#include "resources/edition_logos.h"
 
 #include <wx/cmndata.h>
 #include <wx/config.h>

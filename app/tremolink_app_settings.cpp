@@ -2,12 +2,12 @@
 #include "app/tremolink_app_settings.h"
 
 #include "catalogue/program_name.h"
-#include "state/recording_globals.h"
-#include "state/settings_globals.h"
-#include "state/window_globals.h"
 #include "resources/company_logo.h"
 #include "resources/pictures.h"
 #include "resources/xpm_picture.h"
+#include "state/recording_globals.h"
+#include "state/settings_globals.h"
+#include "state/window_globals.h"
 
 #include <wx/bitmap.h>
 #include <wx/config.h>

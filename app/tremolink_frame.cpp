@@ -8,9 +8,9 @@
 #include "app/tremolink_frame_geometry.h"
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
-#include "state/globals.h"
 #include "resources/program_icon.h"
 #include "resources/xpm_picture.h"
+#include "state/globals.h"
 
 #include <wx/config.h>
 #include <wx/display.h>

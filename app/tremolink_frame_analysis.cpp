@@ -13,9 +13,9 @@
 #include "dialogs/filter_dialog.h"
 #include "dialogs/user_message.h"
 #include "recording/functions.h"
-#include "state/globals.h"
 #include "resources/program_icon.h"
 #include "resources/xpm_picture.h"
+#include "state/globals.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>

@@ -9,9 +9,9 @@
 #include "dialogs/config_dialog.h"
 #include "dialogs/connexion_dialog.h"
 #include "dialogs/criteria_dialog.h"
-#include "state/view_globals.h"
 #include "resources/program_icon.h"
 #include "resources/xpm_picture.h"
+#include "state/view_globals.h"
 
 #include <wx/icon.h>
 

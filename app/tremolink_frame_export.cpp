@@ -1,8 +1,8 @@
 // Export of the loaded recording as CSV.
 #include "app/tremolink_frame.h"
 
-#include "catalogue/program_name.h"
 #include "catalogue/languages.h"
+#include "catalogue/program_name.h"
 #include "catalogue/text_ids.h"
 #include "recording/functions.h"
 #include "recording/record_files.h"

@@ -2,8 +2,8 @@
 // whole client area, from the start state until the close command.
 #include "app/tremolink_frame.h"
 
-#include "catalogue/program_name.h"
 #include "catalogue/languages.h"
+#include "catalogue/program_name.h"
 #include "catalogue/text_ids.h"
 #include "recording/record_io.h"
 #include "recording/regular_file.h"

@@ -10,9 +10,9 @@
 #include "charts/regression_pages.h"
 #include "dialogs/input_regression_data_dialog.h"
 #include "recording/decimal_text.h"
-#include "state/globals.h"
 #include "resources/program_icon.h"
 #include "resources/xpm_picture.h"
+#include "state/globals.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

@@ -6,9 +6,9 @@
 #include "charts/kept_view.h"
 #include "charts/kit_colours.h"
 #include "charts/time_cursor.h"
-#include "state/globals.h"
 #include "resources/mouse_indicator.h"
 #include "resources/xpm_picture.h"
+#include "state/globals.h"
 
 #include <wx/bitmap.h>
 #include <wx/brush.h>

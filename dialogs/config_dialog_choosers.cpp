@@ -5,10 +5,10 @@
 
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
-#include "state/settings_globals.h"
 #include "resources/company_logo.h"
 #include "resources/pictures.h"
 #include "resources/xpm_picture.h"
+#include "state/settings_globals.h"
 
 #include <wx/button.h>
 #include <wx/colordlg.h>

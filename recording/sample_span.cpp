@@ -1,8 +1,8 @@
 #include "recording/sample_span.h"
 
+#include "recording/transform_maths.h"
 #include "state/recording_globals.h"
 #include "state/types.h"
-#include "recording/transform_maths.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 #include "recording/functions.h"
 
 #include "recording/fast_transform.h"
-#include "state/globals.h"
 #include "recording/transform_maths.h"
+#include "state/globals.h"
 
 #include <algorithm>
 #include <cmath>

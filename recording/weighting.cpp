@@ -1,11 +1,11 @@
 #include "recording/functions.h"
 #include "recording/din4150_lines.h"
 #include "recording/sample_span.h"
+#include "recording/transform_maths.h"
 #include "state/derived_globals.h"
 #include "state/recording_globals.h"
 #include "state/settings_globals.h"
 #include "state/types.h"
-#include "recording/transform_maths.h"
 
 #include <algorithm>
 #include <cmath>

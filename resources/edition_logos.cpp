@@ -1,8 +1,8 @@
 #include "resources/edition_logos.h"
 
-#include "state/window_globals.h"
 #include "resources/pictures.h"
 #include "resources/xpm_picture.h"
+#include "state/window_globals.h"
 
 #include <wx/bitmap.h>
 

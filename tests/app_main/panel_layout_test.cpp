@@ -4,9 +4,9 @@
 #include "catalogue/languages.h"
 #include "charts/my_canvas.h"
 #include "state/globals.h"
-#include "tests/dialogs/dialog_fixture.h"
 #include "tests/app_main/program_fixture.h"
 #include "tests/app_main/text_fit.h"
+#include "tests/dialogs/dialog_fixture.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>

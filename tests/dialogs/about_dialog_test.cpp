@@ -3,8 +3,8 @@
 #include "catalogue/languages.h"
 #include "dialogs/about_dialog.h"
 #include "state/globals.h"
-#include "tests/dialogs/dialog_fixture.h"
 #include "tests/app_main/program_fixture.h"
+#include "tests/dialogs/dialog_fixture.h"
 
 #include <gtest/gtest.h>
 #include <wx/hyperlink.h>

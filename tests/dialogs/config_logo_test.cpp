@@ -3,8 +3,8 @@
 // nothing and says so.
 #include "dialogs/config_dialog.h"
 #include "state/globals.h"
-#include "tests/dialogs/dialog_fixture.h"
 #include "tests/app_main/program_fixture.h"
+#include "tests/dialogs/dialog_fixture.h"
 
 #include <gtest/gtest.h>
 #include <wx/filedlg.h>

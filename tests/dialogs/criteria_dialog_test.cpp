@@ -4,8 +4,8 @@
 #include "charts/my_canvas.h"
 #include "dialogs/criteria_dialog.h"
 #include "state/globals.h"
-#include "tests/dialogs/dialog_fixture.h"
 #include "tests/app_main/program_fixture.h"
+#include "tests/dialogs/dialog_fixture.h"
 
 #include <gtest/gtest.h>
 #include <wx/image.h>

@@ -6,9 +6,9 @@
 #include "dialogs/criteria_dialog.h"
 #include "dialogs/filter_dialog.h"
 #include "state/globals.h"
-#include "tests/dialogs/dialog_fixture.h"
 #include "tests/app_main/program_fixture.h"
 #include "tests/app_main/text_fit.h"
+#include "tests/dialogs/dialog_fixture.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
