@@ -38,8 +38,9 @@ public:
     // PutText, smaller where it would cross `right`; returns the x where
     // it ends. The attributes are left as they were.
     int PutTextWithin(wxString text, int x, int y, int right, wxDC& dc);
-    // CenterText, smaller where it would cross `left` or `right`.
-    void CenterTextWithin(wxString text, int x, int y, int left, int right, wxDC& dc);
+    // CenterText, smaller where it would cross `left` or `right`; returns
+    // the x where it starts. The attributes are left as they were.
+    int CenterTextWithin(wxString text, int x, int y, int left, int right, wxDC& dc);
 
     // --- Sheet frame ------------------------------------------------------
     void DrawTremolinkFrame(wxString title1, wxString title2, wxDC& dc);

@@ -99,12 +99,14 @@ int GraphsFunctions::PutTextWithin(wxString text, int x, int y, int right, wxDC&
     return x + width;
 }
 
-void GraphsFunctions::CenterTextWithin(wxString text, int x, int y, int left, int right, wxDC& dc)
+int GraphsFunctions::CenterTextWithin(wxString text, int x, int y, int left, int right, wxDC& dc)
 {
     const int wanted = m_TxtHeight;
     m_TxtHeight = FittingTextHeight(text, 2 * std::min(x - left, right - x), dc);
+    const int width = TextWidth(text, dc);
     CenterText(text, x, y, dc);
     m_TxtHeight = wanted;
+    return x - width / 2;
 }
 
 void GraphsFunctions::CenterText(wxString text, int x, int y, wxDC& dc)

@@ -147,9 +147,8 @@ void DrawPeakTable(GraphsFunctions& graphs, Languages& texts, Functions& functio
     for (int c = 0; c < columns; ++c) {
         const int x = kBoxLeft + width * c;
         dc.DrawLine(x, 750, x, 850);
-        graphs.CenterTextWithin(texts.GetString(kIdChannel) + wxString::Format(": %d", c + 1),
-                                x + 325 / columns, 775, x + kSheetTextGap / 2,
-                                x + width - kSheetTextGap / 2, dc);
+        SheetColumnText(graphs, texts.GetString(kIdChannel) + wxString::Format(": %d", c + 1), x,
+                        width, 775, dc);
     }
     SheetText(24 - columns, false, false);
     for (int c = 0; c < columns; ++c) {
@@ -157,8 +156,7 @@ void DrawPeakTable(GraphsFunctions& graphs, Languages& texts, Functions& functio
         wxString peak = functions.GetFormatValue(m_SISPeak[c], c, true, true);
         if (m_SISTransType[c] == TRANS_MICROPHONE)
             peak += "\n" + SoundLevelText(m_SISPeak[c]);
-        graphs.CenterTextWithin(peak, x + 325 / columns, 825, x + kSheetTextGap / 2,
-                                x + width - kSheetTextGap / 2, dc);
+        SheetColumnText(graphs, peak, x, width, 825, dc);
     }
 }
 
@@ -282,17 +280,9 @@ void DrawScaleLabels(GraphsFunctions& graphs, Languages& texts, Functions& funct
     for (int c = 0; c < channels; ++c) {
         const wxString label =
             " " + DecimalText(scales[c] / 5.0, 1) + functions.GetUnitsName(c, true) + "/div";
-        const int left = kColumnLeft + band * c;
-        const int centre = kColumnLeft + 400 / channels + band * c;
-        graphs.CenterTextWithin(label, centre, 2850, left + kSheetTextGap / 2,
-                                left + band - kSheetTextGap / 2, dc);
-        if (c == 0) {
-            const int fitting = graphs.FittingTextHeight(label, band - kSheetTextGap, dc);
-            const int wanted = m_TxtHeight;
-            m_TxtHeight = fitting;
-            firstLeft = centre - graphs.TextWidth(label, dc) / 2;
-            m_TxtHeight = wanted;
-        }
+        const int left = SheetColumnText(graphs, label, kColumnLeft + band * c, band, 2850, dc);
+        if (c == 0)
+            firstLeft = left;
     }
     graphs.PutTextWithin(texts.GetString(kIdHorizontalScale), 320, 2840,
                          firstLeft - kSheetTextGap, dc);

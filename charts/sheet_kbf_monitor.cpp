@@ -39,9 +39,8 @@ constexpr int kMarginEnd = kChartLeft - kSheetTextGap;
 
 void PeakCell(GraphsFunctions& graphs, const wxString& text, int column, int y, wxDC& dc)
 {
-    const int x = kPeakColumnX[column];
-    graphs.CenterTextWithin(text, x, y, x - kPeakColumnWidth / 2 + kSheetTextGap / 2,
-                            x + kPeakColumnWidth / 2 - kSheetTextGap / 2, dc);
+    SheetColumnText(graphs, text, kPeakColumnX[column] - kPeakColumnWidth / 2, kPeakColumnWidth, y,
+                    dc);
 }
 
 // KBf(t) and KBf(Ti) share one scale, half the velocity's taken downwards;
@@ -273,9 +272,7 @@ void DrawMonitorPeaks(GraphsFunctions& graphs, Languages& texts, Functions& func
     for (int i = 0; i <= channels; ++i)
         dc.DrawLine(kTableLeft + column * i, 2600, kTableLeft + column * i, 2800);
     const auto cell = [&](const wxString& text, int columnIndex, int y) {
-        const int left = kTableLeft + column * columnIndex;
-        graphs.CenterTextWithin(text, left + column / 2, y, left + kSheetTextGap / 2,
-                                left + column - kSheetTextGap / 2, dc);
+        SheetColumnText(graphs, text, kTableLeft + column * columnIndex, column, y, dc);
     };
     SheetText(22, true);
     const int rowY[4] = {2630, 2680, 2730, 2780};

@@ -104,6 +104,13 @@ void SheetCurvesInOwnBands(GraphsFunctions& graphs, float (*samples)[kMaxChannel
     }
 }
 
+int SheetColumnText(GraphsFunctions& graphs, const wxString& text, int left, int width, int y,
+                    wxDC& dc)
+{
+    return graphs.CenterTextWithin(text, left + width / 2, y, left + kSheetTextGap / 2,
+                                   left + width - kSheetTextGap / 2, dc);
+}
+
 wxString SheetModelName(int serialNumber, int equipmentType, bool summarySpelling)
 {
     const Edition edition = EditionOfSerial(serialNumber);

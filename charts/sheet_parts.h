@@ -30,6 +30,12 @@ void SheetText(int height, bool bold, bool italic);
 // Keeps the italic state the frame left (the long-term sheets stay italic).
 void SheetText(int height, bool bold);
 
+// A text centred in a table column `width` wide from `left`, smaller where
+// it would come nearer than half the text gap to either side; returns the x
+// where it starts.
+int SheetColumnText(GraphsFunctions& graphs, const wxString& text, int left, int width, int y,
+                    wxDC& dc);
+
 // White on paper, the background colour on screen.
 wxBrush SheetPageBrush();
 wxPen SheetPen(ColourIndex colour, int width);

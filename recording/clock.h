@@ -5,7 +5,6 @@
 #include <wx/string.h>
 
 #include <cstdint>
-#include <cstdio>
 
 constexpr std::int64_t kSecondsPerDay = 86400;
 
@@ -18,14 +17,5 @@ inline std::int64_t SecondOfDay(std::int64_t hour, std::int64_t minute, std::int
     return t < 0 ? t + kSecondsPerDay : t;
 }
 
-// "hh:mm:ss" of a second of the day. The plain printf is many times quicker
-// than the toolkit's, and a folder scan asks for two clock texts a record.
-inline wxString ClockText(std::int64_t secondOfDay)
-{
-    char text[32];
-    const int length = std::snprintf(text, sizeof text, "%02d:%02d:%02d",
-                                     static_cast<int>(secondOfDay / 3600),
-                                     static_cast<int>(secondOfDay / 60 % 60),
-                                     static_cast<int>(secondOfDay % 60));
-    return wxString::FromAscii(text, length > 0 ? static_cast<std::size_t>(length) : 0);
-}
+// "hh:mm:ss" of a second of the day.
+wxString ClockText(std::int64_t secondOfDay);

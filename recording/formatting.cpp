@@ -108,6 +108,11 @@ wxString Functions::GetFormatedDate(int day, int month, int year)
     }
 }
 
+wxString ClockText(std::int64_t secondOfDay)
+{
+    return TwoDigits(secondOfDay / 3600, secondOfDay / 60 % 60, secondOfDay % 60, ":");
+}
+
 wxString Functions::GetFormatedTime(int hour, int minute, int second)
 {
     return TwoDigits(hour, minute, second, ":");
