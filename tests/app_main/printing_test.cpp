@@ -277,6 +277,15 @@ protected:
             return true;
         });
     }
+    // The messages of the program from here on, instead of message boxes.
+    std::vector<wxString>& NoteMessages()
+    {
+        told_.clear();
+        BrowserPrompts prompts;
+        prompts.tell = [this](wxWindow*, const wxString& message, const wxString&) { told_.push_back(message); };
+        Frame().SetBrowserPrompts(prompts);
+        return told_;
+    }
     // The logger's text control, once shown.
     static wxTextCtrl* ShownLog()
     {
@@ -287,7 +296,19 @@ protected:
         return nullptr;
     }
 
+    // The text the logger shows for the log chosen; empty when it shows none.
+    wxString Show(const std::string& name)
+    {
+        WillChoose(name);
+        Choose(1023);
+        Pump(50);
+        wxTextCtrl* text = ShownLog();
+        EXPECT_NE(text, nullptr) << name;
+        return text != nullptr ? text->GetValue() : wxString();
+    }
+
     app_test::TempFolder folder_;
+    std::vector<wxString> told_;
 };
 
 TEST_F(LoggerTest, ShowsTheLogInAFixedPitchFontOverTheWindow)
@@ -345,16 +366,8 @@ TEST_F(LoggerTest, ALongLogShowsItsStartAndSaysSo)
         log << "last entry\n";
     }
     RestartProgram();
-    std::vector<wxString> told;
-    BrowserPrompts prompts;
-    prompts.tell = [&told](wxWindow*, const wxString& message, const wxString&) { told.push_back(message); };
-    Frame().SetBrowserPrompts(prompts);
-    WillChoose("long.log");
-    Choose(1023);
-    Pump(50);
-    wxTextCtrl* text = ShownLog();
-    ASSERT_NE(text, nullptr);
-    const wxString shown = text->GetValue();
+    std::vector<wxString>& told = NoteMessages();
+    const wxString shown = Show("long.log");
     EXPECT_TRUE(shown.StartsWith("first entry\n"));
     EXPECT_FALSE(shown.Contains("last entry"));
     EXPECT_TRUE(shown.EndsWith(wxString::FromUTF8(line)));
@@ -393,6 +406,7 @@ TEST_F(LoggerTest, BytesThatAreNotTextShowAsSubstitutes)
          "08:00 start\n08:05 trigger\n" + wxString(wxUniChar(0xFFFD), 16) + "08:07 stop\n"},
         {"control bytes", "a\x01" "b\x1b[0m\x7f\n", "a" + sub + "b" + sub + "[0m" + sub + "\n"},
         {"tab and line ends kept", "a\tb\r\nc\n", "a\tb\r\nc\n"},
+        {"byte-order mark dropped", "\xef\xbb\xbf" "first\n", "first\n"},
         {"whole UTF-8 kept", "caf\xc3\xa9 \xd0\x94\xe2\x82\xac \xf0\x9f\x99\x82\n",
          wxString::FromUTF8("caf\xc3\xa9 \xd0\x94\xe2\x82\xac \xf0\x9f\x99\x82\n")},
         {"Latin-1 letter", "ni\xf1o\n", "ni" + sub + "o\n"},
@@ -403,21 +417,13 @@ TEST_F(LoggerTest, BytesThatAreNotTextShowAsSubstitutes)
         {"above U+10FFFF", "\xf4\x90\x80\x80\n", sub + sub + sub + sub + "\n"},
     };
     RestartProgram();
-    std::vector<wxString> told;
-    BrowserPrompts prompts;
-    prompts.tell = [&told](wxWindow*, const wxString& message, const wxString&) { told.push_back(message); };
-    Frame().SetBrowserPrompts(prompts);
+    std::vector<wxString>& told = NoteMessages();
     for (const Case& c : cases) {
         {
             std::ofstream log(folder_.File("unit.log"), std::ios::binary | std::ios::trunc);
             log << c.bytes;
         }
-        WillChoose("unit.log");
-        Choose(1023);
-        Pump(50);
-        wxTextCtrl* text = ShownLog();
-        ASSERT_NE(text, nullptr) << c.what;
-        EXPECT_EQ(text->GetValue(), c.shown) << c.what;
+        EXPECT_EQ(Show("unit.log"), c.shown) << c.what;
         Choose(1021);
     }
     EXPECT_TRUE(told.empty());
@@ -432,16 +438,8 @@ TEST_F(LoggerTest, ASparseGigabyteShowsSubstitutesAndSaysSo)
     }
     ASSERT_EQ(::truncate(folder_.File("sparse.log").c_str(), off_t(1) << 30), 0);
     RestartProgram();
-    std::vector<wxString> told;
-    BrowserPrompts prompts;
-    prompts.tell = [&told](wxWindow*, const wxString& message, const wxString&) { told.push_back(message); };
-    Frame().SetBrowserPrompts(prompts);
-    WillChoose("sparse.log");
-    Choose(1023);
-    Pump(50);
-    wxTextCtrl* text = ShownLog();
-    ASSERT_NE(text, nullptr);
-    const wxString shown = text->GetValue();
+    std::vector<wxString>& told = NoteMessages();
+    const wxString shown = Show("sparse.log");
     EXPECT_EQ(shown.length(), 1u << 20);
     EXPECT_EQ(shown.find_first_not_of(wxUniChar(0xFFFD)), wxString::npos);
     ASSERT_EQ(told.size(), 1u);
