@@ -124,6 +124,8 @@ private:
 
     // Destroys the canvas if there is one and marks that there is none.
     void DestroyCanvas();
+    // After a record failed to load, the status bar names none.
+    void NameNoRecord();
     void LabelAnalysisPanel();
     void TickChannelBoxes();
     void PlaceRecordPanels(const wxSize& client);

@@ -2,14 +2,15 @@
 // whole client area, from the start state until the close command.
 #include "app/tremolink_frame.h"
 
+#include "app/log_text.h"
 #include "catalogue/languages.h"
+#include "catalogue/open_failure_text.h"
 #include "catalogue/program_name.h"
 #include "catalogue/text_ids.h"
 #include "recording/record_io.h"
 #include "recording/regular_file.h"
 #include "state/globals.h"
 
-#include <wx/convauto.h>
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/font.h>
@@ -58,7 +59,7 @@ bool ReadLogStart(const wxString& path, wxString& text, bool& cut)
                 bytes.pop_back();
         }
     }
-    text = wxString(bytes.data(), wxConvAuto(), bytes.size());
+    text = LogTextFromBytes(bytes);
     return true;
 }
 
@@ -81,11 +82,13 @@ void TremolinkFrame::ShowLoggerView()
     wxFont::SetDefaultEncoding(wxLocale::GetSystemEncoding());
     m_textLogger->SetFont(wxFont(kLoggerFontPoints, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL,
                                  wxFONTWEIGHT_NORMAL));
-    wxLogNull quiet;   // an unreadable log leaves the text as it was
+    wxLogNull quiet;   // an unreadable log is reported below, once, and leaves the text as it was
     wxString text;
     bool cut = false;
-    if (!ReadLogStart(wxFileName(m_Dir, m_FileName).GetFullPath(), text, cut))
+    if (!ReadLogStart(wxFileName(m_Dir, m_FileName).GetFullPath(), text, cut)) {
+        m_prompts.tell(this, OpenFailureText(m_FileName), Languages().GetString(kIdWarning));
         return;
+    }
     m_textLogger->SetValue(text);
     m_textLogger->DiscardEdits();
     if (cut)

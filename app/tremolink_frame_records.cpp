@@ -116,7 +116,7 @@ void TremolinkFrame::OnOpenSIS(wxCommandEvent& event)
     if (Functions().LoadSIStoMEM(true))
         ShowSIS();
     else
-        SetStatusField(wxEmptyString, 0);   // the record closed before is not the one asked for
+        NameNoRecord();
     std::fill(m_IsChShow, m_IsChShow + kMaxChannels, true);
 }
 
@@ -234,7 +234,13 @@ void TremolinkFrame::OnChangeFile(wxCommandEvent& event)
     } else {
         wxCommandEvent close(wxEVT_COMMAND_MENU_SELECTED, ID_MENU_CLOSE);
         OnPanelExit(close);
+        NameNoRecord();
     }
+}
+
+void TremolinkFrame::NameNoRecord()
+{
+    SetStatusField(wxEmptyString, 0);   // the record shown before is not the one asked for
 }
 
 void TremolinkFrame::OnPanelExit(wxCommandEvent&)

@@ -5,6 +5,7 @@
 #include "dialogs/input_regression_data_dialog.h"
 
 #include "catalogue/languages.h"
+#include "catalogue/open_failure_text.h"
 #include "catalogue/program_name.h"
 #include "catalogue/text_ids.h"
 #include "state/globals.h"
@@ -113,7 +114,7 @@ void InputRegressionDataDialog::OnRegressionOpenFromDisk(wxCommandEvent&)
 
     LeyTable rows;
     if (!ReadLeyFile(wxFileName(m_Dir, m_FileName).GetFullPath(), rows)) {
-        Warn(Languages().GetString(kIdError) + ": " + m_FileName);
+        Warn(OpenFailureText(m_FileName));
         m_FileName.clear();
         return;
     }

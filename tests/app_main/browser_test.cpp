@@ -443,6 +443,38 @@ TEST_F(Browser, ShowSelectionShowsTheSelectedRecordsInTableOrder)
     EXPECT_EQ(m_ASt_Name.size(), 4u);
 }
 
+// The next record of the list was overwritten since the table was made:
+// Next closes the record view, says nothing and names no record, as a
+// failed Open does.
+TEST_F(Browser, NextOntoARecordThatNoLongerReadsClosesAndNamesNoRecord)
+{
+    Enter();
+    Press(GUIFrame::ID_BUTTON_SHOW_ALL);
+    ASSERT_EQ(m_CtrlCanvas, VIEW_RECORD_START);
+    ASSERT_GE(m_ASt_Name.size(), 2u);
+    const wxString shown = m_ASt_Name[0];
+    const wxString next = m_ASt_Name[1];
+    ASSERT_EQ(m_FileName, shown);
+    ASSERT_EQ(StatusField(0), "File: " + shown);
+    std::ofstream(folder_.File(next.ToStdString()), std::ios::binary | std::ios::trunc)
+        << std::string(3000, 'j');
+
+    Choose(GUIFrame::ID_TOOL_NEXT_FILE);
+    EXPECT_EQ(m_CtrlCanvas, VIEW_NONE);
+    EXPECT_EQ(canvas, nullptr);
+    EXPECT_FALSE(ControlById(GUIFrame::ID_PANEL_ANALYSIS)->IsShown());
+    EXPECT_FALSE(Table()->GetParent()->IsShown());
+    for (int tool : {1019, 1020, 1022, 1023})
+        EXPECT_TRUE(ToolEnabled(tool)) << tool;
+    for (int tool : {1021, 1024, 1025, 1026, 1027})
+        EXPECT_FALSE(ToolEnabled(tool)) << tool;
+    EXPECT_EQ(m_FileName, next);
+    EXPECT_EQ(StatusField(0), "");
+    EXPECT_EQ(StatusField(1), "");
+    EXPECT_EQ(StatusField(2), "");
+    EXPECT_TRUE(answers_.told.empty());
+}
+
 TEST_F(Browser, DeleteAsksFirstAndRemovesTheSelectedFiles)
 {
     Enter();

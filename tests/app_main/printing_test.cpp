@@ -6,10 +6,12 @@
 #include "state/globals.h"
 #include "tests/app_main/print_to_file.h"
 #include "tests/app_main/program_fixture.h"
+#include "tests/support/modal_answers.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 #include <wx/dcsvg.h>
+#include <wx/filename.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/print.h>
@@ -19,6 +21,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include <unistd.h>
 
 using namespace app_test;
 
@@ -273,6 +277,15 @@ protected:
             return true;
         });
     }
+    // The messages of the program from here on, instead of message boxes.
+    std::vector<wxString>& NoteMessages()
+    {
+        told_.clear();
+        BrowserPrompts prompts;
+        prompts.tell = [this](wxWindow*, const wxString& message, const wxString&) { told_.push_back(message); };
+        Frame().SetBrowserPrompts(prompts);
+        return told_;
+    }
     // The logger's text control, once shown.
     static wxTextCtrl* ShownLog()
     {
@@ -283,7 +296,19 @@ protected:
         return nullptr;
     }
 
+    // The text the logger shows for the log chosen; empty when it shows none.
+    wxString Show(const std::string& name)
+    {
+        WillChoose(name);
+        Choose(1023);
+        Pump(50);
+        wxTextCtrl* text = ShownLog();
+        EXPECT_NE(text, nullptr) << name;
+        return text != nullptr ? text->GetValue() : wxString();
+    }
+
     app_test::TempFolder folder_;
+    std::vector<wxString> told_;
 };
 
 TEST_F(LoggerTest, ShowsTheLogInAFixedPitchFontOverTheWindow)
@@ -308,10 +333,14 @@ TEST_F(LoggerTest, ShowsTheLogInAFixedPitchFontOverTheWindow)
     EXPECT_FALSE(ToolEnabled(1023));
     EXPECT_EQ(text->GetParent()->GetSize(), Frame().GetClientSize());
 
-    // A log that cannot be read: nothing reported, the window stays usable.
+    // A log that cannot be read: reported, the window stays usable.
     Choose(1021);
     WillChoose("missing.log");
-    Choose(1023);
+    {
+        ModalAnswers answers;
+        Choose(1023);
+        EXPECT_EQ(answers.messages.size(), 1u);
+    }
     EXPECT_EQ(m_FileName, "missing.log");
     EXPECT_TRUE(ToolEnabled(1021));
 
@@ -337,16 +366,8 @@ TEST_F(LoggerTest, ALongLogShowsItsStartAndSaysSo)
         log << "last entry\n";
     }
     RestartProgram();
-    std::vector<wxString> told;
-    BrowserPrompts prompts;
-    prompts.tell = [&told](wxWindow*, const wxString& message, const wxString&) { told.push_back(message); };
-    Frame().SetBrowserPrompts(prompts);
-    WillChoose("long.log");
-    Choose(1023);
-    Pump(50);
-    wxTextCtrl* text = ShownLog();
-    ASSERT_NE(text, nullptr);
-    const wxString shown = text->GetValue();
+    std::vector<wxString>& told = NoteMessages();
+    const wxString shown = Show("long.log");
     EXPECT_TRUE(shown.StartsWith("first entry\n"));
     EXPECT_FALSE(shown.Contains("last entry"));
     EXPECT_TRUE(shown.EndsWith(wxString::FromUTF8(line)));
@@ -367,6 +388,81 @@ TEST_F(LoggerTest, ALongLogShowsItsStartAndSaysSo)
     ASSERT_NE(ShownLog(), nullptr);
     EXPECT_TRUE(ShownLog()->GetValue().EndsWith("last entry\n"));
     EXPECT_TRUE(told.empty());
+}
+
+// Bytes that are not text each show as one U+FFFD, by the Unicode
+// Standard's practice for ill-formed UTF-8 (one substitute for each
+// maximal start of a sequence), so every line of the log is there.
+TEST_F(LoggerTest, BytesThatAreNotTextShowAsSubstitutes)
+{
+    const wxString sub(wxUniChar(0xFFFD));
+    struct Case {
+        const char* what;
+        std::string bytes;
+        wxString shown;
+    };
+    const Case cases[] = {
+        {"NUL bytes between lines", std::string("08:00 start\n08:05 trigger\n") + std::string(16, '\0') + "08:07 stop\n",
+         "08:00 start\n08:05 trigger\n" + wxString(wxUniChar(0xFFFD), 16) + "08:07 stop\n"},
+        {"control bytes", "a\x01" "b\x1b[0m\x7f\n", "a" + sub + "b" + sub + "[0m" + sub + "\n"},
+        {"tab and line ends kept", "a\tb\r\nc\n", "a\tb\r\nc\n"},
+        {"byte-order mark dropped", "\xef\xbb\xbf" "first\n", "first\n"},
+        {"whole UTF-8 kept", "caf\xc3\xa9 \xd0\x94\xe2\x82\xac \xf0\x9f\x99\x82\n",
+         wxString::FromUTF8("caf\xc3\xa9 \xd0\x94\xe2\x82\xac \xf0\x9f\x99\x82\n")},
+        {"Latin-1 letter", "ni\xf1o\n", "ni" + sub + "o\n"},
+        {"bytes that never start a character", "x\xff\xfe\x80y\n", "x" + sub + sub + sub + "y\n"},
+        {"sequence cut short", "\xe2\x82 x\n", sub + " x\n"},
+        {"overlong form", "\xc0\xaf\n", sub + sub + "\n"},
+        {"surrogate", "\xed\xa0\x80\n", sub + sub + sub + "\n"},
+        {"above U+10FFFF", "\xf4\x90\x80\x80\n", sub + sub + sub + sub + "\n"},
+    };
+    RestartProgram();
+    std::vector<wxString>& told = NoteMessages();
+    for (const Case& c : cases) {
+        {
+            std::ofstream log(folder_.File("unit.log"), std::ios::binary | std::ios::trunc);
+            log << c.bytes;
+        }
+        EXPECT_EQ(Show("unit.log"), c.shown) << c.what;
+        Choose(1021);
+    }
+    EXPECT_TRUE(told.empty());
+}
+
+// A gigabyte of nothing (a sparse file) shows its first megabyte as
+// substitutes and says that only its beginning is shown.
+TEST_F(LoggerTest, ASparseGigabyteShowsSubstitutesAndSaysSo)
+{
+    {
+        std::ofstream log(folder_.File("sparse.log"), std::ios::binary);
+    }
+    ASSERT_EQ(::truncate(folder_.File("sparse.log").c_str(), off_t(1) << 30), 0);
+    RestartProgram();
+    std::vector<wxString>& told = NoteMessages();
+    const wxString shown = Show("sparse.log");
+    EXPECT_EQ(shown.length(), 1u << 20);
+    EXPECT_EQ(shown.find_first_not_of(wxUniChar(0xFFFD)), wxString::npos);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], "This file is too long: only its beginning is shown.");
+}
+
+// A log that is not there or is no plain file gets the same report as a
+// table of blasts that cannot be opened.
+TEST_F(LoggerTest, ALogThatCannotBeOpenedIsReported)
+{
+    ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(folder_.File("folder.log"))));
+    RestartProgram();
+    for (const char* name : {"missing.log", "folder.log"}) {
+        WillChoose(name);
+        ModalAnswers answers;
+        Choose(1023);
+        Pump(50);
+        ASSERT_EQ(answers.messages.size(), 1u) << name;
+        EXPECT_EQ(answers.messages[0].text, wxString("Error: ") + name);
+        EXPECT_EQ(answers.messages[0].caption, "Warning");
+        EXPECT_TRUE(ToolEnabled(1021)) << name;
+        Choose(1021);
+    }
 }
 
 }  // namespace

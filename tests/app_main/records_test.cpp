@@ -395,7 +395,7 @@ TEST(Records, PreviousAndNextStepThroughTheListInItsOwnFolder)
     ExpectStartView("D.sis", true);
     EXPECT_EQ(m_SISSerialNum, 2004);
 
-    // A list entry that cannot be read closes the record.
+    // A list entry that cannot be read closes the record, as a failed Open names none.
     Choose(GUIFrame::ID_TOOL_CLOSE);
     ChooseOnOpen(listFolder.Path(), "B.sis");
     Choose(GUIFrame::ID_TOOL_OPEN);
@@ -403,7 +403,7 @@ TEST(Records, PreviousAndNextStepThroughTheListInItsOwnFolder)
     Choose(GUIFrame::ID_TOOL_NEXT_FILE);
     ExpectStartState();
     EXPECT_EQ(m_FileName, "C.sis");
-    EXPECT_EQ(StatusField(0), "File: B.sis");
+    EXPECT_EQ(StatusField(0), "");
 }
 
 TEST(Records, ListOfOneRecordOffersNoSteps)

@@ -4,6 +4,7 @@
 #include "state/globals.h"
 #include "tests/app_main/program_fixture.h"
 #include "tests/support/fifo_watchdog.h"
+#include "tests/support/modal_answers.h"
 
 #include <gtest/gtest.h>
 
@@ -45,8 +46,13 @@ TEST(SpecialFiles, AFifoAsRecordLogoOrLogIsPassedOver)
     EXPECT_EQ(m_CtrlCanvas, VIEW_NONE);
 
     Frame().SetLogChooser(Choosing(folder.Path(), "unit.log"));
-    Choose(GUIFrame::ID_MENU_LOGGER);
-    Pump(50);
+    {
+        ModalAnswers answers;
+        Choose(GUIFrame::ID_MENU_LOGGER);
+        Pump(50);
+        ASSERT_EQ(answers.messages.size(), 1u);
+        EXPECT_EQ(answers.messages[0].text, "Error: unit.log");
+    }
     EXPECT_TRUE(watchdog.Stop()) << "the program waited on a FIFO";
     RestartProgram();
 }
