@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include <fcntl.h>
@@ -21,46 +22,92 @@
 namespace {
 
 constexpr std::size_t kCopyChunkBytes = 1 << 16;
+// Room for the dot and the suffix of a temporary name in a name of at most
+// NAME_MAX bytes.
+constexpr std::size_t kLongestTemporaryBase = 200;
+constexpr char kCopyNameSuffix[] = ".XXXXXX";
+constexpr mode_t kPermissionBits = 0777;
 
-bool Exists(const wxString& path)
+std::string SystemName(const wxString& path)
 {
-    struct stat info;
-    return lstat(path.fn_str(), &info) == 0;
+    const wxScopedCharBuffer converted = path.fn_str();
+    return converted.data() == nullptr ? std::string()
+                                       : std::string(converted.data(), converted.length());
 }
 
-// Both files hold the same bytes.
-bool SameContents(const wxString& a, const wxString& b)
+bool Exists(const std::string& path)
 {
-    wxFile first;
-    wxFile second;
-    off_t firstSize = 0;
-    off_t secondSize = 0;
-    if (!OpenRegularFile(first, a, &firstSize) || !OpenRegularFile(second, b, &secondSize) ||
-        firstSize != secondSize)
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0;
+}
+
+// Both open files hold the same bytes, read from their starts.
+bool SameContents(int a, int b)
+{
+    struct stat first;
+    struct stat second;
+    if (fstat(a, &first) != 0 || fstat(b, &second) != 0 || first.st_size != second.st_size)
         return false;
     std::vector<char> x(kCopyChunkBytes);
     std::vector<char> y(kCopyChunkBytes);
-    for (;;) {
-        const ssize_t got = first.Read(x.data(), kCopyChunkBytes);
-        if (got == wxInvalidOffset)
+    for (off_t at = 0; at < first.st_size;) {
+        const ssize_t got = pread(a, x.data(), kCopyChunkBytes, at);
+        if (got <= 0)
             return false;
-        if (got == 0)
-            return second.Read(y.data(), 1) == 0;
-        std::size_t have = 0;
-        while (have < static_cast<std::size_t>(got)) {
-            const ssize_t more = second.Read(y.data() + have, static_cast<std::size_t>(got) - have);
-            if (more == wxInvalidOffset || more == 0)
+        for (ssize_t have = 0; have < got;) {
+            const ssize_t more = pread(b, y.data() + have, static_cast<std::size_t>(got - have), at + have);
+            if (more <= 0)
                 return false;
-            have += static_cast<std::size_t>(more);
+            have += more;
         }
         if (!std::equal(x.begin(), x.begin() + got, y.begin()))
             return false;
+        at += got;
     }
+    return true;
 }
 
 bool WriteAll(wxFile& file, const char* data, std::size_t size)
 {
     return file.Write(data, size) == size;
+}
+
+// Renames from to to, never over an existing to; errno tells why not
+// (EXDEV: they lie on two file systems).
+bool RenameWithoutReplacing(const std::string& from, const std::string& to)
+{
+    // Atomic where the file system can.
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the flag: a hard link fails on an existing name too.
+    if (link(from.c_str(), to.c_str()) != 0)
+        return false;
+    if (unlink(from.c_str()) == 0)
+        return true;
+    const int why = errno;
+    unlink(to.c_str());   // a second name of from's file: nothing is lost
+    errno = why;
+    return false;
+}
+
+// The folder part of path with its last slash; empty for a bare name.
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Makes the names in path's folder last on the disk, as far as it can.
+void SyncFolderOf(const std::string& path)
+{
+    const std::string folder = FolderOf(path);
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
 }
 
 }  // namespace
@@ -78,10 +125,20 @@ bool CopyRecordFile(const wxString& source, const wxString& target)
     wxFile in;
     if (!OpenRegularFile(in, source))
         return false;
-    wxFile out;
-    // Created exclusively: an existing file of that name is never touched.
-    if (Exists(target) || !out.Create(target, false))
+    struct stat info;
+    const std::string to = SystemName(target);
+    if (fstat(in.fd(), &info) != 0 || to.empty() || Exists(to))
         return false;
+    // The bytes go to a private file beside the target, which takes the
+    // target's name only once it is whole: a copy cut short leaves no
+    // record-like file behind.
+    const std::string folder = FolderOf(to);
+    std::string temporary = folder + "." +
+                            to.substr(folder.size()).substr(0, kLongestTemporaryBase) + kCopyNameSuffix;
+    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    wxFile out(fd);
     std::vector<char> buffer(kCopyChunkBytes);
     bool ok = true;
     for (;;) {
@@ -97,20 +154,37 @@ bool CopyRecordFile(const wxString& source, const wxString& target)
             break;
         }
     }
-    ok = out.Flush() && ok;
+    ok = ok && fchmod(fd, info.st_mode & kPermissionBits) == 0;
+    ok = ok && fsync(fd) == 0;
+    ok = ok && SameContents(in.fd(), fd);
     ok = out.Close() && ok;
-    ok = ok && SameContents(source, target);
+    // Never over a file that came meanwhile.
+    ok = ok && RenameWithoutReplacing(temporary, to);
     if (!ok)
-        wxRemoveFile(target);   // ours, made just now
+        unlink(temporary.c_str());
     return ok;
 }
 
 bool MoveRecordFile(const wxString& source, const wxString& target)
 {
-    if (!CopyRecordFile(source, target))
-        return false;
     wxLogNull quiet;
-    return wxRemoveFile(source);
+    const std::string from = SystemName(source);
+    const std::string to = SystemName(target);
+    if (from.empty() || to.empty())
+        return false;
+    // On one file system the rename is the whole move; when it fails for
+    // any other reason, nothing was made.
+    if (RenameWithoutReplacing(from, to))
+        return true;
+    if (errno != EXDEV || !CopyRecordFile(source, target))
+        return false;
+    SyncFolderOf(to);
+    if (unlink(from.c_str()) == 0)
+        return true;
+    // The source stays (its folder may not be written), so the copy goes:
+    // a failed move leaves nothing new.
+    unlink(to.c_str());
+    return false;
 }
 
 wxString RenamedRecordName(const wxString& oldName, const wxString& text)
@@ -141,17 +215,9 @@ bool RenameRecordFile(const wxString& folder, const wxString& oldName, const wxS
 {
     if (newName.empty() || newName.find('/') != wxString::npos || oldName.find('/') != wxString::npos)
         return false;
-    const wxString from = wxFileName(folder, oldName).GetFullPath();
-    const wxString to = wxFileName(folder, newName).GetFullPath();
+    const std::string from = SystemName(wxFileName(folder, oldName).GetFullPath());
+    const std::string to = SystemName(wxFileName(folder, newName).GetFullPath());
     if (Exists(to) || !Exists(from))
         return false;
-    // Atomic where the file system can: the new name is never replaced.
-    if (renameat2(AT_FDCWD, from.fn_str(), AT_FDCWD, to.fn_str(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    // A file system without the flag: a hard link fails on an existing name too.
-    if (link(from.fn_str(), to.fn_str()) != 0)
-        return false;
-    return unlink(from.fn_str()) == 0;
+    return RenameWithoutReplacing(from, to);
 }

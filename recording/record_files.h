@@ -8,10 +8,15 @@
 // an empty or vanished folder leaves the current one, silently.
 void EnterRecordFolder(const wxString& folder);
 
-// Copies source to target, which must not exist yet. The copy is read back
-// and compared; a copy that is not complete and byte-identical is removed.
+// Copies source to target, which must not exist yet, with source's
+// permission bits. The bytes go to a private file beside target, are synced,
+// read back and compared, and take target's name only when complete and
+// byte-identical; otherwise nothing is left.
 bool CopyRecordFile(const wxString& source, const wxString& target);
-// CopyRecordFile, then source is removed; a failed copy leaves source alone.
+// Renames source to target, never over an existing file. Only across file
+// systems is it a CopyRecordFile and a removal of source; when source cannot
+// be removed, the copy is. A move that fails leaves source in place and
+// nothing new beside target.
 bool MoveRecordFile(const wxString& source, const wxString& target);
 
 // The browser's new name for oldName with the middle part text: the part

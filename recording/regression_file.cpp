@@ -12,7 +12,6 @@
 #include <wx/file.h>
 #include <wx/log.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -20,6 +19,7 @@ namespace {
 constexpr char kValueEnd = '\r';
 // Far more than a full table of numbers takes.
 constexpr wxFileOffset kLeyFileMostBytes = 64 * 1024 * 1024;
+constexpr std::size_t kLeyReadChunkBytes = 1 << 16;
 constexpr int kGroupChannels = 3;
 // The second group counts only in a record of more than six channels.
 constexpr int kSecondGroupNeeds = 7;
@@ -36,6 +36,39 @@ wxString CellFromBytes(const std::string& bytes)
     if (text.empty() && !bytes.empty())
         text = wxString::From8BitData(bytes.data(), bytes.size());
     return text;
+}
+
+// Reads a file's bytes as far as they may be a table of ours: it is not
+// one when it holds more blasts than the table does, or a value longer than
+// any number. Refused at the first such byte, so that a file of one long
+// value is neither read whole nor left to keep the grid measuring one cell
+// for minutes.
+bool ReadTableBytes(wxFile& file, std::string& bytes)
+{
+    constexpr std::size_t kMostValues = static_cast<std::size_t>(kRegressionCapacity) * kRegressionValues;
+    std::vector<char> chunk(kLeyReadChunkBytes);
+    std::size_t ends = 0;          // carriage returns so far
+    std::size_t valueLength = 0;   // bytes of the value being read
+    for (;;) {
+        const ssize_t got = file.Read(chunk.data(), chunk.size());
+        if (got == wxInvalidOffset)
+            return false;
+        if (got == 0)
+            break;
+        for (ssize_t i = 0; i < got; ++i) {
+            if (chunk[i] == kValueEnd) {
+                valueLength = 0;
+                ++ends;
+            } else if (++valueLength > kLongestLeyValue) {
+                return false;
+            }
+        }
+        bytes.append(chunk.data(), static_cast<std::size_t>(got));
+        if (ends > kMostValues || bytes.size() > static_cast<std::size_t>(kLeyFileMostBytes))
+            return false;
+    }
+    // A last value without its carriage return is read up to the end.
+    return ends + (valueLength > 0 ? 1 : 0) <= kMostValues;
 }
 
 // Axis codes of the group starting at slot first, when they make a group:
@@ -144,15 +177,8 @@ bool ReadLeyFile(const wxString& path, LeyTable& rows)
         return false;
     if (length < 0 || length > kLeyFileMostBytes)
         return false;
-    std::string bytes(static_cast<std::size_t>(length), '\0');
-    if (length > 0 && file.Read(bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
-        return false;
-    // A file of more blasts than the table holds is not a table of ours;
-    // its rows would only fill memory.
-    std::size_t values = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), kValueEnd));
-    if (!bytes.empty() && bytes.back() != kValueEnd)
-        ++values;   // the last value, read up to the end of the file
-    if (values > static_cast<std::size_t>(kRegressionCapacity) * kRegressionValues)
+    std::string bytes;
+    if (!ReadTableBytes(file, bytes))
         return false;
     const LeyTable read = ParseLeyFile(bytes);
     rows.insert(rows.end(), read.begin(), read.end());

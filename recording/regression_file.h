@@ -12,8 +12,13 @@
 #include <wx/string.h>
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
+
+// The longest value a ".ley" file may hold: a number as a cell shows it is
+// far shorter. A file with a longer value is not a table.
+constexpr std::size_t kLongestLeyValue = 64;
 
 using LeyRow = std::array<wxString, kRegressionValues>;
 using LeyTable = std::vector<LeyRow>;
@@ -28,8 +33,9 @@ LeyTable ParseLeyFile(const std::string& bytes);
 // Writes the file through a temporary one that replaces path only once it
 // is complete. False, with path untouched, when that fails.
 bool WriteLeyFile(const wxString& path, const LeyTable& rows);
-// False when the file cannot be opened or read, or holds more blasts than
-// the table does (or is larger than any such table); rows are then untouched.
+// False when the file cannot be opened or read, holds more blasts than the
+// table does (or is larger than any such table) or a value longer than
+// kLongestLeyValue; rows are then untouched.
 bool ReadLeyFile(const wxString& path, LeyTable& rows);
 
 // The rows of the regression table a record loaded header-only gives, from

@@ -401,6 +401,23 @@ TEST_F(RegressionDialogTest, OpenThatFailsIsReportedAndEmptiesTheName)
     EXPECT_EQ(m_FileName, "");
 }
 
+TEST_F(RegressionDialogTest, FileWithAValueLongerThanAnyNumberIsRefusedAndTheGridKept)
+{
+    {
+        std::ofstream(File("long.ley"), std::ios::binary) << kGoodBytes << std::string(1u << 20, '7');
+    }
+    StoreTable({{1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f}});
+    Answer(File("long.ley"));
+    Open();
+    Press(Dlg::ID_OPEN_FILE);
+    ASSERT_EQ(answers_.messages.size(), 1u);
+    EXPECT_EQ(answers_.messages[0].text, "Error: long.ley");
+    EXPECT_EQ(m_FileName, "");
+    ASSERT_EQ(Grid().GetNumberRows(), 1);
+    EXPECT_EQ(Grid().GetCellValue(0, 0), "1.00");
+    EXPECT_EQ(Grid().GetCellValue(0, 7), "8");
+}
+
 TEST_F(RegressionDialogTest, DeleteRemovesTheSelectedRows)
 {
     StoreTable({{1, 1, 1, 1, 1, 1, 1, 1}, {2, 2, 2, 2, 2, 2, 2, 2}, {3, 3, 3, 3, 3, 3, 3, 3}});

@@ -11,8 +11,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <set>
 #include <string>
+#include <vector>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,6 +94,151 @@ TEST_F(RecordFiles, MoveRemovesTheSourceOnlyAfterACompleteCopy)
         fs::permissions(root_ / "b", fs::perms::owner_read | fs::perms::owner_exec);
         EXPECT_FALSE(MoveRecordFile(At("a/3.sis"), At("b/3.sis")));
         EXPECT_EQ(Read("a/3.sis"), "three");
+    }
+}
+
+// Moves run in a child that is an ordinary user, so that no answer comes
+// from root's rights. The source folder lies on the test's file system or
+// on another one (a tmpfs), where a move is a copy and a removal.
+class RecordMoves : public RecordFiles {
+protected:
+    static constexpr uid_t kOrdinaryUser = 65534;
+
+    void SetUp() override
+    {
+        RecordFiles::SetUp();
+        ASSERT_EQ(chmod(root_.c_str(), 0755), 0);
+        std::string pattern = "/dev/shm/tremolink-move-XXXXXX";
+        if (mkdtemp(pattern.data()) != nullptr) {
+            other_ = pattern;
+            ASSERT_EQ(chmod(other_.c_str(), 0755), 0);
+        }
+    }
+    void TearDown() override
+    {
+        for (const fs::path& folder : made_)
+            chmod(folder.c_str(), 0755);
+        if (!other_.empty()) {
+            std::error_code ignored;
+            fs::remove_all(other_, ignored);
+        }
+        RecordFiles::TearDown();
+    }
+
+    // A folder of the ordinary user's, who may write it or not.
+    fs::path Folder(const fs::path& path, bool writable)
+    {
+        fs::create_directory(path);
+        made_.push_back(path);
+        if (geteuid() == 0) {
+            EXPECT_EQ(chown(path.c_str(), kOrdinaryUser, kOrdinaryUser), 0);
+        }
+        EXPECT_EQ(chmod(path.c_str(), writable ? 0755 : 0555), 0);
+        return path;
+    }
+    // A record of the ordinary user's that only its owner may read.
+    static void Record(const fs::path& path, const std::string& bytes)
+    {
+        std::ofstream(path, std::ios::binary) << bytes;
+        if (geteuid() == 0) {
+            EXPECT_EQ(chown(path.c_str(), kOrdinaryUser, kOrdinaryUser), 0);
+        }
+        EXPECT_EQ(chmod(path.c_str(), 0600), 0);
+    }
+    static bool OnOneFileSystem(const fs::path& a, const fs::path& b)
+    {
+        struct stat x;
+        struct stat y;
+        return stat(a.c_str(), &x) == 0 && stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev;
+    }
+    static std::set<std::string> Names(const fs::path& folder)
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+    static std::string Bytes(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static mode_t Mode(const fs::path& path)
+    {
+        struct stat info;
+        return stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+    }
+    // 1 moved, 0 refused, 100 the child could not become the ordinary user.
+    static int MoveAsOrdinaryUser(const fs::path& from, const fs::path& to)
+    {
+        const bool root = geteuid() == 0;
+        const pid_t child = fork();
+        if (child == 0) {
+            if (root && (setgroups(0, nullptr) != 0 || setgid(kOrdinaryUser) != 0 ||
+                         setuid(kOrdinaryUser) != 0))
+                _exit(100);
+            _exit(MoveRecordFile(wxString::FromUTF8(from.string()), wxString::FromUTF8(to.string())) ? 1 : 0);
+        }
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+            return -1;
+        return WEXITSTATUS(status);
+    }
+
+    fs::path other_;
+    std::vector<fs::path> made_;
+};
+
+TEST_F(RecordMoves, FailedMoveLeavesTheSourceAndNothingNew)
+{
+    const std::string bytes(300000, '\x5a');
+    const struct {
+        const char* what;
+        bool acrossFileSystems;
+        bool sourceFolderWritable;
+        const char* alreadyThere;   // a file of the name in the target folder
+        bool moved;
+    } cases[] = {
+        {"one file system", false, true, nullptr, true},
+        {"one file system, source folder read-only", false, false, nullptr, false},
+        {"one file system, name taken", false, true, "theirs", false},
+        {"two file systems", true, true, nullptr, true},
+        {"two file systems, source folder read-only", true, false, nullptr, false},
+        {"two file systems, name taken", true, true, "theirs", false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string tag = std::to_string(n++);
+        if (c.acrossFileSystems && (other_.empty() || OnOneFileSystem(other_, root_))) {
+            std::cout << "[ SKIPPED  ] " << c.what << ": no second file system at /dev/shm\n";
+            continue;
+        }
+        const fs::path from = Folder((c.acrossFileSystems ? other_ : root_) / ("from" + tag), true);
+        const fs::path to = Folder(root_ / ("to" + tag), true);
+        Record(from / "0000002A.sis", bytes);
+        if (c.alreadyThere != nullptr)
+            Record(to / "0000002A.sis", c.alreadyThere);
+        Folder(from, c.sourceFolderWritable);
+        const std::set<std::string> before = Names(to);
+
+        const int answer = MoveAsOrdinaryUser(from / "0000002A.sis", to / "0000002A.sis");
+        ASSERT_NE(answer, 100) << "could not become an ordinary user";
+        ASSERT_GE(answer, 0);
+        EXPECT_EQ(answer == 1, c.moved);
+        if (c.moved) {
+            EXPECT_EQ(Names(from), std::set<std::string>{});
+            EXPECT_EQ(Names(to), std::set<std::string>{"0000002A.sis"});
+            EXPECT_EQ(Bytes(to / "0000002A.sis"), bytes);
+            EXPECT_EQ(Mode(to / "0000002A.sis"), 0600u);   // as a rename keeps it
+        } else {
+            EXPECT_EQ(Names(from), std::set<std::string>{"0000002A.sis"});
+            EXPECT_EQ(Bytes(from / "0000002A.sis"), bytes);
+            EXPECT_EQ(Names(to), before);
+            if (c.alreadyThere != nullptr) {
+                EXPECT_EQ(Bytes(to / "0000002A.sis"), c.alreadyThere);
+            }
+        }
     }
 }
 

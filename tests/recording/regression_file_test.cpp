@@ -192,6 +192,33 @@ TEST_F(LeyFileOnDiskTest, FileOfMoreBlastsThanTheTableHoldsIsRefused)
     EXPECT_EQ(untouched.size(), 1u);
 }
 
+TEST_F(LeyFileOnDiskTest, FileWithAValueLongerThanAnyNumberIsRefused)
+{
+    const std::string longest(kLongestLeyValue, '7');
+    const std::string tooLong(kLongestLeyValue + 1, '7');
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool read;
+    } cases[] = {
+        {"the longest value first", longest + "\r" + kExampleBytes, true},
+        {"the longest value last, without its carriage return", kExampleBytes + longest, true},
+        {"one byte more, first", tooLong + "\r" + kExampleBytes, false},
+        {"one byte more, in the middle", kExampleBytes + "1\r" + tooLong + "\r3\r", false},
+        {"one byte more, last, without its carriage return", kExampleBytes + tooLong, false},
+        {"4 MiB of one digit", std::string(4u << 20, '7'), false},
+    };
+    const std::string path = (folder_ / "long.ley").string();
+    for (const auto& c : cases) {
+        WriteBytes(path, c.bytes);
+        LeyTable rows = {kExampleBlast};
+        EXPECT_EQ(ReadLeyFile(path, rows), c.read) << c.what;
+        const std::size_t expected = c.read ? 3 : 1;
+        EXPECT_EQ(rows.size(), expected) << c.what;
+        EXPECT_EQ(rows[0], kExampleBlast) << c.what;
+    }
+}
+
 // Import: each test folder is the current directory.
 class RegressionImportTest : public ReaderTest {
 protected:
