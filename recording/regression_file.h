@@ -13,12 +13,14 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
-// The longest value a ".ley" file may hold: a number as a cell shows it is
-// far shorter. A file with a longer value is not a table.
-constexpr std::size_t kLongestLeyValue = 64;
+// The longest value a ".ley" file may hold: the longest number a cell can
+// show, any double with a sign, two decimals and its point. A file with a
+// longer value is not a table.
+constexpr std::size_t kLongestLeyValue = 1 + (std::numeric_limits<double>::max_exponent10 + 1) + 3;
 
 using LeyRow = std::array<wxString, kRegressionValues>;
 using LeyTable = std::vector<LeyRow>;

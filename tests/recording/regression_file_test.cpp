@@ -11,6 +11,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <set>
 
 namespace {
@@ -217,6 +218,24 @@ TEST_F(LeyFileOnDiskTest, FileWithAValueLongerThanAnyNumberIsRefused)
         EXPECT_EQ(rows.size(), expected) << c.what;
         EXPECT_EQ(rows[0], kExampleBlast) << c.what;
     }
+}
+
+// A cell shows any typed number with two decimals (whole numbers for the
+// frequencies): the largest a user can type must save into a file that opens.
+TEST_F(LeyFileOnDiskTest, TheWidestNumberACellShowsSavesAndOpensAgain)
+{
+    const double max = std::numeric_limits<double>::max();
+    LeyRow widest;
+    for (int c = 0; c < kRegressionValues; ++c)
+        widest[c] = RegressionCellText(c, c % 2 == 0 ? -max : max);
+    EXPECT_EQ(widest[0].length(), 313u);   // sign, 309 digits, point, two decimals
+    const std::string path = (folder_ / "widest.ley").string();
+    ASSERT_TRUE(WriteLeyFile(wxString::FromUTF8(path), {widest, kExampleBlast}));
+    LeyTable rows;
+    ASSERT_TRUE(ReadLeyFile(wxString::FromUTF8(path), rows));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], widest);
+    EXPECT_EQ(rows[1], kExampleBlast);
 }
 
 // Import: each test folder is the current directory.
