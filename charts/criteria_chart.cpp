@@ -12,6 +12,7 @@
 #include "state/globals.h"
 
 #include <wx/dc.h>
+#include <wx/gdicmn.h>
 
 #include <cmath>
 
@@ -129,6 +130,32 @@ void DrawLogChart(GraphsFunctions& kit, const CriterionLimits& chart, int x0, in
         DrawSniLabels(kit, chart, x0, y0, w, h, dc);
 }
 
+wxSize DinLabelSize(GraphsFunctions& kit, const wxString& text, wxDC& dc)
+{
+    kit.SetText(dc);
+    wxCoord w = 0;
+    wxCoord h = 0;
+    dc.GetTextExtent(text, &w, &h);
+    return wxSize(w, h);
+}
+
+// "0 Hz" centred below the origin, at the other labels' size. Where its box
+// would cross the velocity row's "0" (whose top-left corner is given) it
+// moves right just far enough to start where that ends, keeping its row.
+void DrawDinOriginLabel(GraphsFunctions& kit, int x0, int y, int zeroLeft, int zeroTop,
+                        wxDC& dc)
+{
+    const wxSize zero = DinLabelSize(kit, "0", dc);
+    const wxSize origin = DinLabelSize(kit, "0 Hz", dc);
+    int left = x0 - origin.x / 2;
+    const int top = y - origin.y / 2;
+    const bool across = left < zeroLeft + zero.x && zeroLeft < left + origin.x;
+    const bool down = top < zeroTop + zero.y && zeroTop < top + origin.y;
+    if (across && down)
+        left = zeroLeft + zero.x;
+    kit.PutText("0 Hz", left, top, dc);
+}
+
 void DrawDinChart(GraphsFunctions& kit, const CriterionLimits& chart, int x0, int y0, int w,
                   int h, float table[7][3], int s, wxDC& dc)
 {
@@ -152,18 +179,15 @@ void DrawDinChart(GraphsFunctions& kit, const CriterionLimits& chart, int x0, in
         textHeight = kit.FittingTextHeight(wxString::Format("%d Hz", value),
                                            spacing - kSheetTextGap, dc);
     }
-    // At the origin "0 Hz" would run into the velocity row's "0": it keeps
-    // right of it, smaller where need be.
     m_TxtHeight = textHeight;
     const int velocityLeft = x0 - kDinLabelMargin - textHeight;
-    const int zeroRight = velocityLeft + kit.TextWidth("0", dc) + kDinLabelMargin;
+    const int velocityTop = y0 + h - textHeight / 2;
     const int step = kDinChartTopHz / kDinFrequencySteps;
-    kit.CenterTextWithin("0 Hz", x0, y0 + h + kDinLabelGap, zeroRight, x0 + spacing / 2, dc);
-    m_TxtHeight = textHeight;
+    DrawDinOriginLabel(kit, x0, y0 + h + kDinLabelGap, velocityLeft, velocityTop, dc);
     kit.PrintScaleHor(x0 + spacing, y0 + h + kDinLabelGap, spacing * (kDinFrequencySteps - 1),
                       step, kDinChartTopHz, kDinFrequencySteps - 1, " Hz", dc);
-    kit.PrintScaleVert(velocityLeft, y0 + h - textHeight / 2, -h, 0, kDinChartTopVelocity,
-                       kDinVelocitySteps, wxEmptyString, dc);
+    kit.PrintScaleVert(velocityLeft, velocityTop, -h, 0, kDinChartTopVelocity, kDinVelocitySteps,
+                       wxEmptyString, dc);
 
     dc.SetPen(wxPen(m_Conf_Colors[COLOUR_LINE1], kLimitPenWidth, wxPENSTYLE_SOLID));
     for (int i = 0; i < chart.segmentCount; ++i) {
