@@ -145,15 +145,12 @@ wxSize DinLabelSize(GraphsFunctions& kit, const wxString& text, wxDC& dc)
 void DrawDinOriginLabel(GraphsFunctions& kit, int x0, int y, int zeroLeft, int zeroTop,
                         wxDC& dc)
 {
-    const wxSize zero = DinLabelSize(kit, "0", dc);
-    const wxSize origin = DinLabelSize(kit, "0 Hz", dc);
-    int left = x0 - origin.x / 2;
-    const int top = y - origin.y / 2;
-    const bool across = left < zeroLeft + zero.x && zeroLeft < left + origin.x;
-    const bool down = top < zeroTop + zero.y && zeroTop < top + origin.y;
-    if (across && down)
-        left = zeroLeft + zero.x;
-    kit.PutText("0 Hz", left, top, dc);
+    const wxRect zero(wxPoint(zeroLeft, zeroTop), DinLabelSize(kit, "0", dc));
+    const wxSize size = DinLabelSize(kit, "0 Hz", dc);
+    wxRect origin(wxPoint(x0 - size.x / 2, y - size.y / 2), size);
+    if (origin.Intersects(zero))
+        origin.SetLeft(zero.GetLeft() + zero.GetWidth());
+    kit.PutText("0 Hz", origin.GetLeft(), origin.GetTop(), dc);
 }
 
 void DrawDinChart(GraphsFunctions& kit, const CriterionLimits& chart, int x0, int y0, int w,
