@@ -12,6 +12,7 @@
 #include "state/globals.h"
 
 #include <wx/dc.h>
+#include <wx/gdicmn.h>
 
 #include <cmath>
 
@@ -129,6 +130,29 @@ void DrawLogChart(GraphsFunctions& kit, const CriterionLimits& chart, int x0, in
         DrawSniLabels(kit, chart, x0, y0, w, h, dc);
 }
 
+wxSize DinLabelSize(GraphsFunctions& kit, const wxString& text, wxDC& dc)
+{
+    kit.SetText(dc);
+    wxCoord w = 0;
+    wxCoord h = 0;
+    dc.GetTextExtent(text, &w, &h);
+    return wxSize(w, h);
+}
+
+// "0 Hz" centred below the origin, at the other labels' size. Where its box
+// would cross the velocity row's "0" (whose top-left corner is given) it
+// moves right just far enough to start where that ends, keeping its row.
+void DrawDinOriginLabel(GraphsFunctions& kit, int x0, int y, int zeroLeft, int zeroTop,
+                        wxDC& dc)
+{
+    const wxRect zero(wxPoint(zeroLeft, zeroTop), DinLabelSize(kit, "0", dc));
+    const wxSize size = DinLabelSize(kit, "0 Hz", dc);
+    wxRect origin(wxPoint(x0 - size.x / 2, y - size.y / 2), size);
+    if (origin.Intersects(zero))
+        origin.SetLeft(zero.GetLeft() + zero.GetWidth());
+    kit.PutText("0 Hz", origin.GetLeft(), origin.GetTop(), dc);
+}
+
 void DrawDinChart(GraphsFunctions& kit, const CriterionLimits& chart, int x0, int y0, int w,
                   int h, float table[7][3], int s, wxDC& dc)
 {
@@ -152,18 +176,15 @@ void DrawDinChart(GraphsFunctions& kit, const CriterionLimits& chart, int x0, in
         textHeight = kit.FittingTextHeight(wxString::Format("%d Hz", value),
                                            spacing - kSheetTextGap, dc);
     }
-    // At the origin "0 Hz" would run into the velocity row's "0": it keeps
-    // right of it, smaller where need be.
     m_TxtHeight = textHeight;
     const int velocityLeft = x0 - kDinLabelMargin - textHeight;
-    const int zeroRight = velocityLeft + kit.TextWidth("0", dc) + kDinLabelMargin;
+    const int velocityTop = y0 + h - textHeight / 2;
     const int step = kDinChartTopHz / kDinFrequencySteps;
-    kit.CenterTextWithin("0 Hz", x0, y0 + h + kDinLabelGap, zeroRight, x0 + spacing / 2, dc);
-    m_TxtHeight = textHeight;
+    DrawDinOriginLabel(kit, x0, y0 + h + kDinLabelGap, velocityLeft, velocityTop, dc);
     kit.PrintScaleHor(x0 + spacing, y0 + h + kDinLabelGap, spacing * (kDinFrequencySteps - 1),
                       step, kDinChartTopHz, kDinFrequencySteps - 1, " Hz", dc);
-    kit.PrintScaleVert(velocityLeft, y0 + h - textHeight / 2, -h, 0, kDinChartTopVelocity,
-                       kDinVelocitySteps, wxEmptyString, dc);
+    kit.PrintScaleVert(velocityLeft, velocityTop, -h, 0, kDinChartTopVelocity, kDinVelocitySteps,
+                       wxEmptyString, dc);
 
     dc.SetPen(wxPen(m_Conf_Colors[COLOUR_LINE1], kLimitPenWidth, wxPENSTYLE_SOLID));
     for (int i = 0; i < chart.segmentCount; ++i) {

@@ -98,6 +98,7 @@ protected:
         int height = 0;
         bool bold = false;
         bool italic = false;
+        double points = 0.0;
     };
 
     // Every text of the sheet, in drawing order, with its top-left corner:
@@ -115,8 +116,9 @@ protected:
             t.text = Unescaped(item.text);
             t.bold = std::stoi(item.Font("font-weight")) >= wxFONTWEIGHT_BOLD;
             t.italic = item.Font("font-style") == "italic";
+            t.points = std::stod(item.Font("font-size"));
             wxFont font = m_Conf_Font;
-            font.SetFractionalPointSize(std::stod(item.Font("font-size")));
+            font.SetFractionalPointSize(t.points);
             font.SetWeight(t.bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
             font.SetStyle(t.italic ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL);
             measure.dc().SetFont(font);

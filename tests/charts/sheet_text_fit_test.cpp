@@ -123,41 +123,75 @@ TEST_F(SheetTextFitTest, DerivedSheetsHeadLineTextsKeepApart)
     }
 }
 
-// The printed DIN 4150 charts label their frequency axis at a height of
-// their own, whatever the sheet left, no larger than the logarithmic
-// charts' labels of the same width and no two crossing.
+// The printed DIN 4150 charts label their axes at a height of their own,
+// whatever the sheet left, no larger than the logarithmic charts' labels of
+// the same width. "0 Hz" is as large as the others, stands at the origin or
+// just right of the velocity row's "0", and no label lies over another text.
 TEST_F(SheetTextFitTest, PrintedDinChartLabelsTakeTheirOwnHeight)
 {
-    LoadThreeGeophones();
     const std::regex hertz("[0-9]+ Hz");
+    const std::regex velocity("[0-9]+");
     struct Case {
         const char* name;
+        sistest::RecordSpec record;
         DrawSheet sheet;
-        int width;
-        int labelTop, labelBottom;
+        int left, top, width, height;
     };
+    const DrawSheet calculator = [](GraphsFunctions& g, wxDC& dc) { g.PrintPreventionCriteria(dc); };
     const Case cases[] = {
-        {"graphic summary", kGraphicSummary, 650, 2800, 2830},
-        {"calculator", [](GraphsFunctions& g, wxDC& dc) { g.PrintPreventionCriteria(dc); }, 1400,
-         1700, 1730},
+        {"graphic summary", sistest::MakeEventRecord(3, 1024, 3), kGraphicSummary, 1300, 2200, 650,
+         600},
+        {"long-term KBf summary", sistest::MakeKBfLongRecord(120), kKBfSummary, 1300, 2200, 650,
+         600},
+        {"monitor summary", sistest::MakeMonitorRecord(4, 1200), kMonitorSummary, 1300, 2200, 650,
+         600},
+        {"calculator", sistest::MakeEventRecord(3, 1024, 3), calculator, 500, 400, 1400, 1300},
     };
     m_Conf_Criteria = CRIT_DIN_4150;
     m_FilterFrequency = CRIT_DIN_4150;
     m_TypeFilter = 1;
     m_StartFFT = 50;
     for (const Case& c : cases) {
+        sistest::RecordSpec record = c.record;
+        KnownPeaks(record);
+        WriteAndLoad(record, "0000004D.sis", true);
+        const int bottom = c.top + c.height;
         for (int language = 0; language < LANG_COUNT; ++language) {
             SCOPED_TRACE(testing::Message() << c.name << ", language " << language);
             Languages().ChangeLanguage(language);
-            std::vector<PlacedText> labels;
-            for (const PlacedText& t : Placed(c.sheet)) {
+            const std::vector<PlacedText> texts = Placed(c.sheet);
+            std::vector<const PlacedText*> frequencies;
+            std::vector<const PlacedText*> velocities;
+            for (const PlacedText& t : texts) {
                 const int middle = t.top + t.height / 2;
-                if (std::regex_match(t.text, hertz) && middle > c.labelTop &&
-                    middle < c.labelBottom)
-                    labels.push_back(t);
+                if (std::regex_match(t.text, hertz) && middle > bottom && middle < bottom + 30)
+                    frequencies.push_back(&t);
+                else if (std::regex_match(t.text, velocity) && t.x + t.width <= c.left &&
+                         t.x > c.left - 100 && middle > c.top - 20 && middle < bottom + 20)
+                    velocities.push_back(&t);
             }
-            ASSERT_EQ(labels.size(), 13u);
-            ExpectApart(labels);
+            ASSERT_EQ(frequencies.size(), 13u);
+            ASSERT_EQ(velocities.size(), 7u);
+            const PlacedText& origin = *frequencies.front();
+            const PlacedText& zero = *velocities.front();
+            ASSERT_EQ(origin.text, "0 Hz");
+            ASSERT_EQ(zero.text, "0");
+            for (const PlacedText* label : frequencies)
+                EXPECT_EQ(label->points, origin.points) << Describe(*label);
+            // Centred on the origin, or moved no further than clear of the "0".
+            const bool centred = std::abs(origin.x + origin.width / 2 - c.left) <= 1;
+            EXPECT_TRUE(centred || origin.x == zero.x + zero.width) << Describe(origin);
+            std::vector<const PlacedText*> labels = frequencies;
+            labels.insert(labels.end(), velocities.begin(), velocities.end());
+            for (const PlacedText* label : labels) {
+                for (const PlacedText& t : texts) {
+                    const bool blank = t.text.find_first_not_of(' ') == std::string::npos;
+                    if (&t != label && !blank) {
+                        EXPECT_FALSE(Cross(*label, t))
+                            << Describe(*label) << " crosses " << Describe(t);
+                    }
+                }
+            }
         }
 
         // The same labels whatever text height the sheet had set before the
