@@ -106,3 +106,11 @@ void MyCanvas::OnZoomMinus()
     }
     target->Refresh();
 }
+
+void MyCanvas::StopScrolling()
+{
+    Scroll(0, 0);
+    // No scroll steps and no virtual size beyond the client area.
+    SetScrollbars(0, 0, 0, 0);
+    EnableScrolling(false, false);
+}
