@@ -230,11 +230,8 @@ PanelButtonsMask TremolinkFrame::ChannelPanelBits() const
 
 void TremolinkFrame::ShowWave()
 {
-    if (canvas != nullptr) {
-        canvas->Scroll(0, 0);
-        canvas->SetScrollRate(0, 0);
-        canvas->EnableScrolling(false, false);
-    }
+    if (canvas != nullptr)
+        canvas->StopScrolling();
     m_CtrlCanvas = VIEW_EVENT_TIME;
     if (m_SISIsKBfLong)
         m_CtrlCanvas = VIEW_KBF_LONG;
@@ -289,6 +286,9 @@ void TremolinkFrame::ShowFrequencyAnalysis()
     if (canvas != nullptr) {
         canvas->Scroll(0, 0);
         canvas->OnZoomx1();
+        // The zoom above gave a sheet its page to scroll; the spectrum fills
+        // the window instead.
+        canvas->StopScrolling();
     }
     m_CtrlCanvas = VIEW_FREQUENCY_ANALYSIS;
     Enable_Panel_Analisys_Buttons(kFrequencyPanel, true);

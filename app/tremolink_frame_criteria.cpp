@@ -30,6 +30,8 @@ void TremolinkFrame::ShowCriteriaView()
     // a sheet view fits the page width.
     canvas->OnZoomx1();
     m_CtrlCanvas = VIEW_CRITERIA_CHART;
+    // Then fitted to the chart itself, which is lower than a page.
+    canvas->OnZoomx1();
     Enable_Panel_Analisys_Buttons(
         m_SISIsKBfLong || m_SISIsMonitor ? kLongRecordCriteriaPanel : kCriteriaPanel, true);
     m_gridData->Show();

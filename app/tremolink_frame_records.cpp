@@ -4,6 +4,7 @@
 #include "app/tremolink_frame.h"
 
 #include "app/chosen_file.h"
+#include "app/info_grid_row_labels.h"
 #include "app/start_state.h"
 #include "catalogue/languages.h"
 #include "catalogue/text_case.h"
@@ -191,6 +192,7 @@ void TremolinkFrame::PrepareInformationGrid()
     Languages texts;
     m_gridData->EnableEditing(false);
     KeepInformationColumnsSized();
+    FitInformationRowLabels(*m_gridData);
     for (int channel = 0; channel < kMaxChannels; ++channel) {
         m_gridData->SetColLabelValue(channel,
                                      texts.GetString(kIdChannel) + wxString::Format(": %d", channel + 1));

@@ -3,6 +3,7 @@
 // current `canvas`, whichever canvas they are called on.
 #include "charts/my_canvas.h"
 
+#include "charts/criteria_view.h"
 #include "charts/time_cursor.h"
 #include "charts/zoom_window.h"
 #include "recording/functions.h"
@@ -59,6 +60,12 @@ void MyCanvas::OnZoomx1()
         ResetCursorAndMarks();
         ShowTimeWindow(FitTimeWindow(m_SISTime, m_SISIsKBfLong), functions);
         functions.SetAnalisysStrings();
+    } else if (m_CtrlCanvas == VIEW_CRITERIA_CHART) {
+        // The whole chart with its legend and frequency line in view, which
+        // leaves no scroll bar: measured without those a page left.
+        const wxSize inside = target->GetSize() - target->GetWindowBorderSize();
+        ApplySheetZoom(target, FitView(inside.GetWidth(), inside.GetHeight(), kCriteriaViewHeight,
+                                       m_Scale));
     } else {
         ApplySheetZoom(target, FitSheet(target->GetClientSize().GetWidth(), m_Scale));
     }
@@ -105,4 +112,12 @@ void MyCanvas::OnZoomMinus()
         ApplySheetZoom(target, ZoomOutSheet(m_Scale));
     }
     target->Refresh();
+}
+
+void MyCanvas::StopScrolling()
+{
+    Scroll(0, 0);
+    // No scroll steps and no virtual size beyond the client area.
+    SetScrollbars(0, 0, 0, 0);
+    EnableScrolling(false, false);
 }

@@ -11,6 +11,8 @@
 
 #include <wx/string.h>
 
+#include <vector>
+
 class wxDC;
 
 class GraphsFunctions {
@@ -35,6 +37,9 @@ public:
     // The largest height up to m_TxtHeight at which the text is at most
     // `room` wide (at least 1); m_TxtHeight is left as it was.
     int FittingTextHeight(const wxString& text, int room, wxDC& dc);
+    // The same for texts of one kind, which share one height: the largest
+    // at which every one of them fits.
+    int FittingTextHeight(const std::vector<wxString>& texts, int room, wxDC& dc);
     // PutText, smaller where it would cross `right`; returns the x where
     // it ends. The attributes are left as they were.
     int PutTextWithin(wxString text, int x, int y, int right, wxDC& dc);

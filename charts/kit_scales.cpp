@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -22,6 +23,8 @@ constexpr float kLogSmallestStep = 0.0001f;
 // A log axis walks nine values a decade; this bounds a walk that float
 // rounding kept from ever reaching its next decade.
 constexpr int kLogMostSteps = 10000;
+// Channel labels keep this far from both sides of their band.
+constexpr int kBandLabelInset = 20;
 
 wxPen ScalePen(const char* colourName, int width)
 {
@@ -112,6 +115,7 @@ void GraphsFunctions::PrintBackScale(int x, int y, int width, int height, int di
     m_TxtHeight = height / 40;
     Languages languages;
     Functions functions;
+    std::vector<wxString> bandLabels;
     int channel = -1;
     for (int j = 0; j < ny; ++j) {
         // Each band names the next shown channel; bands past the last one
@@ -121,11 +125,16 @@ void GraphsFunctions::PrintBackScale(int x, int y, int width, int height, int di
             ++channel;
         if (channel >= kMaxChannels)
             break;
-        const wxString label = languages.GetString(kIdChannel) + ":" +
-                               wxString::Format(" %d ", channel + 1) +
-                               functions.GetAxisName(channel);
-        PutTextWithin(label, x + 20, y + m_TxtHeight / 4 + (j * height) / ny, x + width - 20, dc);
+        bandLabels.push_back(languages.GetString(kIdChannel) + ":" +
+                             wxString::Format(" %d ", channel + 1) + functions.GetAxisName(channel));
     }
+    // One size for all the labels, so that a long axis name shrinks them all.
+    const int wanted = m_TxtHeight;
+    const int left = x + kBandLabelInset;
+    m_TxtHeight = FittingTextHeight(bandLabels, x + width - kBandLabelInset - left, dc);
+    for (size_t j = 0; j < bandLabels.size(); ++j)
+        PutText(bandLabels[j], left, y + wanted / 4 + (static_cast<int>(j) * height) / ny, dc);
+    m_TxtHeight = wanted;
 }
 
 void GraphsFunctions::PrintLogBackScale(int x, int y, int width, int height, float minimum,

@@ -89,6 +89,14 @@ int GraphsFunctions::FittingTextHeight(const wxString& text, int room, wxDC& dc)
     return fitting;
 }
 
+int GraphsFunctions::FittingTextHeight(const std::vector<wxString>& texts, int room, wxDC& dc)
+{
+    int fitting = m_TxtHeight;
+    for (const wxString& text : texts)
+        fitting = std::min(fitting, FittingTextHeight(text, room, dc));
+    return fitting;
+}
+
 int GraphsFunctions::PutTextWithin(wxString text, int x, int y, int right, wxDC& dc)
 {
     const int wanted = m_TxtHeight;

@@ -25,6 +25,9 @@ public:
     void OnZoomArea();
     void OnZoomPlus();
     void OnZoomMinus();
+    // Back to the origin for good: the views drawn to the window's size
+    // have nothing beyond it to scroll to.
+    void StopScrolling();
 
 private:
     // Lines the time views do not draw themselves: the free cursor and the

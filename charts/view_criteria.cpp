@@ -6,6 +6,7 @@
 #include "catalogue/languages.h"
 #include "catalogue/text_ids.h"
 #include "charts/criteria_limits.h"
+#include "charts/criteria_view.h"
 #include "charts/zoom_window.h"
 #include "recording/functions.h"
 #include "recording/sample_span.h"
@@ -24,9 +25,7 @@ constexpr int kCriteriaViewLegendMarkerSize = 8;
 constexpr int kLegendMarkerY = 1340;   // the marker falls on the box's bottom, 1342
 constexpr int kLegendBox = 2;
 constexpr int kLegendTextY = 1320;
-constexpr int kLegendTextHeight = 40;
 constexpr int kLegendTextOffset = 50;
-constexpr int kFrequencyNoteY = 1430;
 constexpr int kLegendX[] = {300, 900, 1500};
 
 int FrequencyTypeOrLast(int type)
@@ -105,7 +104,7 @@ void GraphsFunctions::ShowPreventionCriteria(wxDC& dc)
     const int configuredType = m_Conf_TypeFreq;
     m_Conf_TypeFreq = longRecord ? FREQ_ZERO_CROSSING : FrequencyTypeOrLast(configuredType);
     // Regular and upright, whatever the drawing before left.
-    SetTextStyle(kLegendTextHeight, false, false);
+    SetTextStyle(kCriteriaViewTextHeight, false, false);
 
     dc.SetBrush(wxBrush(m_Conf_Colors[COLOUR_BACKGROUND], wxBRUSHSTYLE_SOLID));
     dc.SetPen(*wxTRANSPARENT_PEN);
@@ -124,12 +123,12 @@ void GraphsFunctions::ShowPreventionCriteria(wxDC& dc)
             // Below both ranges: the marker lands on the box's bottom-left corner.
             DrawCritPoint(x, kLegendMarkerY, kLegendBox, kLegendBox, 2, 200, 2, 200, 1, 1, axis,
                           kCriteriaViewLegendMarkerSize, true, dc);
-            SetTextStyle(kLegendTextHeight, false, false);
+            SetTextStyle(kCriteriaViewTextHeight, false, false);
             PutText(texts.GetString(kIdVertical + axis), x + kLegendTextOffset, kLegendTextY, dc);
         }
         if (!longRecord)
             PutText(texts.GetString(kIdZeroCrossingApplied + m_Conf_TypeFreq), kCriteriaViewChartX,
-                    kFrequencyNoteY, dc);
+                    kCriteriaViewFrequencyNoteY, dc);
     }
 
     m_Conf_TypeFreq = configuredType;

@@ -105,6 +105,15 @@ SheetZoom FitSheet(int clientWidth, float previousScale)
     return zoom;
 }
 
+SheetZoom FitView(int clientWidth, int clientHeight, int viewHeight, float previousScale)
+{
+    SheetZoom zoom = FitSheet(clientWidth, previousScale);
+    if (clientHeight > 0 && viewHeight > 0)
+        zoom.scale = std::min(zoom.scale, static_cast<float>(clientHeight) / viewHeight);
+    zoom.unitsY = ScrollUnits(zoom.scale, viewHeight);
+    return zoom;
+}
+
 SheetZoom ZoomInSheet(float scale)
 {
     return ScrollingSheet(static_cast<float>(scale * kSheetZoomStep));

@@ -45,5 +45,9 @@ struct SheetZoom {
 // The page width fills clientWidth. A window with no width keeps the
 // previous scale, so the sheet never collapses to a zero scale.
 SheetZoom FitSheet(int clientWidth, float previousScale);
+// A view `viewHeight` page units high: the page width fills clientWidth
+// unless the view would then reach below clientHeight, when its height
+// fills clientHeight instead. It scrolls over its own height.
+SheetZoom FitView(int clientWidth, int clientHeight, int viewHeight, float previousScale);
 SheetZoom ZoomInSheet(float scale);
 SheetZoom ZoomOutSheet(float scale);

@@ -82,6 +82,13 @@ std::vector<int> PixelsPerBand(const wxImage& image, const wxColour& colour, int
     return counts;
 }
 
+// Whether the canvas's scroll bar along `orient` has anywhere to go (the
+// toolkit shows it then).
+bool ScrollBarHasRoom(int orient)
+{
+    return canvas->GetScrollRange(orient) > canvas->GetScrollThumb(orient);
+}
+
 class AnalysisCommands : public ::testing::Test {
 protected:
     void SetUp() override
@@ -250,6 +257,39 @@ TEST_F(AnalysisCommands, FrequencyAnalysisListsWindowsAndReadsOut)
     Press(1049);
     EXPECT_EQ(m_CtrlCanvas, VIEW_RECORD_START);
     EXPECT_FALSE(ToolEnabled(1029));
+}
+
+TEST_F(AnalysisCommands, FrequencyAnalysisNeverScrollsWhicheverViewCameBefore)
+{
+    Open(Event3());
+    for (bool throughTimeView : {false, true}) {
+        Press(1049);
+        // The start sheet scrolls its page.
+        ASSERT_TRUE(ScrollBarHasRoom(wxVERTICAL));
+        if (throughTimeView)
+            Press(1050);
+        Press(1053);
+        ASSERT_EQ(m_CtrlCanvas, VIEW_FREQUENCY_ANALYSIS);
+        const std::string context = throughTimeView ? "through the time view" : "from the start sheet";
+        // A turn of the wheel, then the steps a scroll bar would take.
+        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+        wheel.m_wheelRotation = -120;
+        wheel.m_wheelDelta = 120;
+        wheel.m_linesPerAction = 3;
+        wheel.SetEventObject(canvas);
+        canvas->GetEventHandler()->ProcessEvent(wheel);
+        for (wxEventType type : {wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEDOWN,
+                                 wxEVT_SCROLLWIN_BOTTOM}) {
+            wxScrollWinEvent step(type, 0, wxVERTICAL);
+            step.SetEventObject(canvas);
+            canvas->GetEventHandler()->ProcessEvent(step);
+        }
+        Pump(20);
+        EXPECT_EQ(canvas->GetViewStart(), wxPoint(0, 0)) << context;
+        EXPECT_EQ(canvas->GetVirtualSize(), canvas->GetClientSize()) << context;
+        EXPECT_FALSE(ScrollBarHasRoom(wxVERTICAL)) << context;
+        EXPECT_FALSE(ScrollBarHasRoom(wxHORIZONTAL)) << context;
+    }
 }
 
 TEST_F(AnalysisCommands, FrequencyAnalysisOfARecordWithoutLength)

@@ -5,12 +5,23 @@
 #include "state/globals.h"
 #include "tests/app_main/program_fixture.h"
 
+#include "catalogue/languages.h"
+#include "charts/graphs_functions.h"
+#include "tests/app_main/text_fit.h"
+
 #include <gtest/gtest.h>
+#include <wx/dcsvg.h>
+#include <wx/filefn.h>
+#include <wx/font.h>
 #include <wx/grid.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
+#include <string>
 
 using namespace app_test;
 
@@ -136,6 +147,95 @@ TEST(CriteriaView, FromATimeViewTheWholeRecordComesBack)
     EXPECT_EQ(m_PosCursorMark1, -1.0f);
     EXPECT_EQ(m_Scale, fitted);
     ExpectPanelButtons({1033, 1035, 1036, 1049, 1050, 1053});
+}
+
+// The box of a text the criteria view draws, in page units, read back from
+// the view drawn into an SVG record at a scale of 1.
+struct PageBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+bool FindCriteriaViewText(const wxString& wanted, PageBox& box)
+{
+    const std::string path = wxGetHomeDir().utf8_string() + "/criteria_view.svg";
+    const float savedScale = m_Scale;
+    m_Scale = 1.0f;
+    {
+        wxSVGFileDC dc(wxString::FromUTF8(path), 2100, 2970);
+        GraphsFunctions().ShowPreventionCriteria(dc);
+    }
+    m_Scale = savedScale;
+    std::ifstream file(path);
+    std::stringstream content;
+    content << file.rdbuf();
+    const std::string svg = content.str();
+    const std::regex element("<text[^>]* x=\"(-?[0-9.]+)\" y=\"(-?[0-9.]+)\" textLength=\"([0-9]+)\""
+                             "[^>]*font-weight:([0-9]+)[^>]*font-size:([0-9.]+)pt[^>]*>([^<]*)</text>");
+    for (std::sregex_iterator it(svg.begin(), svg.end(), element), end; it != end; ++it) {
+        if (wxString::FromUTF8((*it)[6]) != wanted)
+            continue;
+        // The SVG gives the baseline; the same font on an SVG context says
+        // how far the text reaches above and below it.
+        wxFont font = m_Conf_Font;
+        font.SetFractionalPointSize(std::stod((*it)[5]));
+        font.SetNumericWeight(std::stoi((*it)[4]));
+        wxSVGFileDC measure(wxString::FromUTF8(path), 2100, 2970);
+        measure.SetFont(font);
+        wxCoord width = 0, height = 0, descent = 0;
+        measure.GetTextExtent(wanted, &width, &height, &descent);
+        const double baseline = std::stod((*it)[2]);
+        box.left = std::stod((*it)[1]);
+        box.right = box.left + std::stod((*it)[3]);
+        box.top = baseline - (height - descent);
+        box.bottom = baseline + descent;
+        return true;
+    }
+    return false;
+}
+
+TEST(CriteriaView, FrequencyLineShowsWholeAt1280x800InEveryLanguage)
+{
+    TempFolder folder;
+    folder.Write("0000002A.sis", sistest::MakeEventRecord(7, 1024, 4));
+    // The client area of that size, and the whole window on a screen of it.
+    for (bool wholeWindow : {false, true}) {
+        for (int language = 0; language < LANG_COUNT; ++language) {
+            RestartProgram({{"/Config_General/Language", std::to_string(language)},
+                            {"/Config_Criteria/Criteria", "1"},
+                            {"/Config_Criteria/Frequency", "3"},
+                            {"/MainFrame/w", "1280"},
+                            {"/MainFrame/h", "800"}},
+                           {folder.File("0000002A.sis")});
+            if (wholeWindow) {
+                Frame().SetSize(1280, 800);
+                Pump(80);
+            }
+            const std::string context =
+                std::string(LanguageName(language)) + (wholeWindow ? " window" : " client area");
+            ASSERT_EQ(m_CtrlCanvas, VIEW_RECORD_START) << context;
+            Press(GUIFrame::ID_BUTTON_SHOW_CRITERIA);
+            Pump(60);
+            ASSERT_EQ(m_CtrlCanvas, VIEW_CRITERIA_CHART) << context;
+
+            const wxString line = Languages().GetString(267);   // "... FFT Energy 50%"
+            PageBox box;
+            ASSERT_TRUE(FindCriteriaViewText(line, box)) << context;
+            // Shown as the view opens, without scrolling, inside the canvas's
+            // client area ...
+            EXPECT_EQ(canvas->GetViewStart(), wxPoint(0, 0)) << context;
+            const wxSize client = canvas->GetClientSize();
+            EXPECT_GE(box.left * m_Scale, 0) << context;
+            EXPECT_GE(box.top * m_Scale, 0) << context;
+            EXPECT_LE(box.right * m_Scale, client.GetWidth()) << context;
+            EXPECT_LE(box.bottom * m_Scale, client.GetHeight()) << context;
+            // ... which the read-out grid below does not cover.
+            const wxRect shown(canvas->ClientToScreen(wxPoint(0, 0)), client);
+            EXPECT_LE(shown.GetBottom(), InformationGrid()->GetParent()->GetScreenRect().GetTop())
+                << context;
+            EXPECT_TRUE(InformationGrid()->IsShown()) << context;
+        }
+    }
+    RestartProgram();
 }
 
 TEST(CriteriaView, DoesNothingWithoutARecord)

@@ -10,12 +10,18 @@
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
+#include <wx/dcsvg.h>
+#include <wx/filefn.h>
 #include <wx/grid.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 using namespace app_test;
 
@@ -28,6 +34,35 @@ void WriteSevenChannelRecord(const TempFolder& folder)
     sistest::RecordSpec spec = sistest::MakeEventRecord(7, 1024, 4);
     spec.serialNumber = 1234;
     folder.Write(kRecord, spec);
+}
+
+struct DrawnLabel {
+    std::string text;
+    double x = 0;
+    double width = 0;
+    std::string points;
+};
+
+// The grid's two row labels as its paint draws them, read back from an SVG
+// record: where each starts, how wide it is and its font size.
+std::vector<DrawnLabel> DrawRowLabels(wxGrid& grid)
+{
+    const std::string path = wxGetHomeDir().utf8_string() + "/row_labels.svg";
+    {
+        wxSVGFileDC dc(wxString::FromUTF8(path), grid.GetRowLabelSize(), grid.GetSize().GetHeight());
+        grid.DrawRowLabel(dc, 0);
+        grid.DrawRowLabel(dc, 1);
+    }
+    std::ifstream file(path);
+    std::stringstream content;
+    content << file.rdbuf();
+    const std::string svg = content.str();
+    const std::regex element("<text[^>]* x=\"(-?[0-9.]+)\"[^>]* textLength=\"([0-9]+)\""
+                             "[^>]*font-size:([0-9.]+)pt[^>]*>([^<]*)</text>");
+    std::vector<DrawnLabel> labels;
+    for (std::sregex_iterator it(svg.begin(), svg.end(), element), end; it != end; ++it)
+        labels.push_back({(*it)[4], std::stod((*it)[1]), std::stod((*it)[2]), (*it)[3]});
+    return labels;
 }
 
 std::string SizeText(const wxSize& size)
@@ -113,4 +148,33 @@ TEST(PanelLayout, InformationGridShowsTheSevenChannelsAfterEveryResize)
             EXPECT_GE(grid->GetColSize(column), grid->GetTextExtent(grid->GetColLabelValue(column)).GetWidth())
                 << context << " column " << column;
     }
+}
+
+TEST(PanelLayout, SpectrumRowLabelsShowWholeAtOneSizeInEveryLanguage)
+{
+    TempFolder folder;
+    WriteSevenChannelRecord(folder);
+    for (int language = 0; language < LANG_COUNT; ++language) {
+        RestartProgram({{"/Config_General/Language", std::to_string(language)},
+                        {"/MainFrame/w", "1280"},
+                        {"/MainFrame/h", "800"}},
+                       {folder.File(kRecord)});
+        ASSERT_EQ(Frame().GetClientSize(), wxSize(1280, 800));
+        Press(Frame(), GUIFrame::ID_BUTTON_FFT);
+        Pump(60);
+        ASSERT_EQ(m_CtrlCanvas, VIEW_FREQUENCY_ANALYSIS);
+        wxGrid* grid = InformationGrid();
+        const std::vector<DrawnLabel> labels = DrawRowLabels(*grid);
+        const std::string context = LanguageName(language);
+        ASSERT_EQ(labels.size(), 2u) << context;
+        EXPECT_EQ(labels[0].points, labels[1].points) << context;
+        for (int row = 0; row < 2; ++row) {
+            const DrawnLabel& label = labels[row];
+            EXPECT_EQ(wxString::FromUTF8(label.text), grid->GetRowLabelValue(row)) << context;
+            // Inside the label's border on both sides.
+            EXPECT_GE(label.x, 2) << context << ": " << label.text;
+            EXPECT_LE(label.x + label.width, grid->GetRowLabelSize() - 2) << context << ": " << label.text;
+        }
+    }
+    RestartProgram();
 }

@@ -8,8 +8,12 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -158,6 +162,66 @@ TEST_F(FrequencyView, ChannelLabelsStayInsideTheSpectrumPanel)
                     << context << ": " << text.text;
             }
             EXPECT_EQ(labels, 3) << context;
+        }
+    }
+    Languages().ChangeLanguage(LANG_ENGLISH);
+}
+
+TEST_F(FrequencyView, ChannelLabelsShareTheSizeAtWhichEveryOneFits)
+{
+    // Seven channels on the three axes and an air-wave channel last, as the
+    // spectrum of a 1280-pixel window shows them: the page width across and
+    // the canvas's height in page units.
+    m_SISNumCh = kMaxChannels;
+    m_Conf_LinFreqAxis = true;
+    const int axes[kMaxChannels] = {AXIS_VERTICAL, AXIS_LONGITUDINAL, AXIS_TRANSVERSE, AXIS_VERTICAL,
+                                    AXIS_LONGITUDINAL, AXIS_TRANSVERSE, AXIS_AIR_WAVE};
+    for (int c = 0; c < kMaxChannels; ++c)
+        m_SISTransAxis[c] = axes[c];
+    for (int r = 0; r < kRecordRows; ++r)
+        for (int c = 2; c < kMaxChannels; ++c)
+            m_Trans[r][c] = 0.0f;
+    m_StartFFT = 0;
+    m_FFTWindow = 0;
+    const int pageWidth = 2100;
+    const int traceWidth = pageWidth * 80 / 100;
+    const int right = pageWidth - 20;   // the labels keep off the panel's right edge
+    struct Drawn {
+        std::vector<SvgItem> labels;
+        std::set<std::string> sizes;
+    };
+    auto draw = [this](int width, int height) {
+        const std::string channel = Languages().GetString(21).utf8_string();
+        SvgRecord svg(width, height);
+        kit.ShowAnalisysFFT(svg.dc());
+        Drawn drawn;
+        for (const SvgItem& text : svg.Texts()) {
+            if (text.text.rfind(channel, 0) != 0)
+                continue;
+            drawn.labels.push_back(text);
+            drawn.sizes.insert(text.Font("font-size"));
+        }
+        return drawn;
+    };
+    for (int height : {1598, 1692}) {
+        for (int language = 0; language < LANG_COUNT; ++language) {
+            Languages().ChangeLanguage(language);
+            const std::string context = std::to_string(height) + " language " + std::to_string(language);
+            const Drawn drawn = draw(pageWidth, height);
+            ASSERT_EQ(drawn.labels.size(), 7u) << context;
+            EXPECT_EQ(drawn.sizes.size(), 1u) << context;
+            double widest = 0;
+            for (const SvgItem& label : drawn.labels) {
+                const double end = label.Num("x") + label.Num("textLength");
+                EXPECT_LE(end, right) << context << ": " << label.text;
+                widest = std::max(widest, end);
+            }
+            // Shrunk only as far as the widest needs: a panel ten times as
+            // wide gives them their full size.
+            const Drawn full = draw(10 * pageWidth, height);
+            ASSERT_EQ(full.sizes.size(), 1u) << context;
+            if (*full.sizes.begin() != *drawn.sizes.begin())
+                EXPECT_GT(widest - (traceWidth + 20), 0.85 * (right - (traceWidth + 20))) << context;
         }
     }
     Languages().ChangeLanguage(LANG_ENGLISH);

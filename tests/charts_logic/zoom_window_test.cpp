@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -139,6 +140,28 @@ TEST(SheetZoom, AWindowWithoutWidthKeepsTheScale)
         EXPECT_FLOAT_EQ(fit.scale, 0.8f);
         EXPECT_EQ(fit.unitsX, 0);
         EXPECT_EQ(fit.unitsY, 237);
+    }
+}
+
+TEST(SheetZoom, AViewLowerThanAPageFitsTheWidthOrElseTheHeight)
+{
+    struct Case {
+        int width, height, viewHeight;
+        float scale;
+        int unitsY;
+    };
+    const Case cases[] = {
+        {1050, 800, 1500, 0.5f, 75},     // 750 high at the page width: fits
+        {1050, 600, 1500, 0.4f, 60},     // too high: the height decides
+        {1050, 0, 1500, 0.5f, 75},       // no height known: the width
+        {0, 600, 1500, 0.4f, 60},        // no width: the height, below the kept 0.8
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        const SheetZoom fit = FitView(c.width, c.height, c.viewHeight, 0.8f);
+        EXPECT_FLOAT_EQ(fit.scale, c.scale);
+        EXPECT_EQ(fit.unitsX, 0);
+        EXPECT_EQ(fit.unitsY, c.unitsY);
     }
 }
 
