@@ -220,8 +220,9 @@ TEST_F(FrequencyView, ChannelLabelsShareTheSizeAtWhichEveryOneFits)
             // wide gives them their full size.
             const Drawn full = draw(10 * pageWidth, height);
             ASSERT_EQ(full.sizes.size(), 1u) << context;
-            if (*full.sizes.begin() != *drawn.sizes.begin())
+            if (*full.sizes.begin() != *drawn.sizes.begin()) {
                 EXPECT_GT(widest - (traceWidth + 20), 0.85 * (right - (traceWidth + 20))) << context;
+            }
         }
     }
     Languages().ChangeLanguage(LANG_ENGLISH);
