@@ -31,25 +31,22 @@ const char* const kTitleWithoutRecords = "Dadadovid Avovo";
 const char* const kGeometryPath = "/MainFrame";
 constexpr int kStatusFields = 3;
 constexpr int kStatusResultField = kStatusFields - 1;
-// The status font first; a result line wider than the bar in it is set in
-// the regular weight of the same size, which seven channels need in some
-// languages (a point less gains only a few per cent of the width here).
-struct StatusFontStep {
-    wxFontWeight weight;
-    int points;
-};
-constexpr StatusFontStep kStatusFonts[] = {{wxFONTWEIGHT_BOLD, 10}, {wxFONTWEIGHT_NORMAL, 10}};
+constexpr int kStatusFontPoints = 10;
+// Bold first; a result line wider than the bar in bold takes the regular
+// weight of the same size, as seven channels do in some languages (a point
+// less would gain only a few per cent of the width).
+constexpr wxFontWeight kStatusFontWeights[] = {wxFONTWEIGHT_BOLD, wxFONTWEIGHT_NORMAL};
 // The fields share what their texts leave in the ratio 1 : 2 : 3.
 constexpr int kStatusWeights[kStatusFields] = {1, 2, 3};
 constexpr int kStatusTextMargins = 8;
 
-wxFont StatusFont(const StatusFontStep& step)
+wxFont StatusFont(wxFontWeight weight)
 {
     wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-    font.SetWeight(step.weight);
+    font.SetWeight(weight);
     font.SetStyle(wxFONTSTYLE_NORMAL);
     font.SetUnderlined(false);
-    font.SetPointSize(step.points);
+    font.SetPointSize(kStatusFontPoints);
     return font;
 }
 
@@ -192,7 +189,7 @@ void TremolinkFrame::RestoreGeometry()
 
 void TremolinkFrame::PrepareStatusBar()
 {
-    m_statusBar->SetFont(StatusFont(kStatusFonts[0]));
+    m_statusBar->SetFont(StatusFont(kStatusFontWeights[0]));
     m_statusBar->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         FitStatusFields(event.GetSize().GetWidth());
         event.Skip();
@@ -218,16 +215,15 @@ void TremolinkFrame::FitStatusFields(int width)
     const int padding = borders + kStatusTextMargins;
     const wxString result = m_statusBar->GetStatusText(kStatusResultField);
     wxFont font;
-    for (const StatusFontStep& step : kStatusFonts) {
-        font = StatusFont(step);
+    for (wxFontWeight weight : kStatusFontWeights) {
+        font = StatusFont(weight);
         int resultWidth = 0;
         m_statusBar->GetTextExtent(result, &resultWidth, nullptr, nullptr, nullptr, &font);
         // The fields that give way keep their borders.
         if (resultWidth + padding <= width - (kStatusFields - 1) * borders)
             break;
     }
-    const wxFont shown = m_statusBar->GetFont();
-    if (shown.GetWeight() != font.GetWeight() || shown.GetPointSize() != font.GetPointSize()) {
+    if (m_statusBar->GetFont().GetWeight() != font.GetWeight()) {
         m_statusBar->SetFont(font);
         m_statusBar->Refresh();
     }

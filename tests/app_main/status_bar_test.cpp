@@ -1,12 +1,13 @@
 // The status bar shows each text whole: the result line of the signal
-// commands in every language, the rest shared in the ratio 1 : 2 : 3.
+// commands in every language, the rest shared in the ratio 1 : 2 : 3; a
+// field without room gives way whole.
 #include "app/status_field_widths.h"
 #include "charts/my_canvas.h"
+#include "dialogs/filter_dialog.h"
 #include "state/globals.h"
 #include "tests/app_main/program_fixture.h"
 #include "tests/app_main/text_fit.h"
 #include "tests/dialogs/dialog_fixture.h"
-#include "dialogs/filter_dialog.h"
 
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
