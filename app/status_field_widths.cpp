@@ -25,20 +25,33 @@ void ShareByWeight(int room, std::size_t count, const std::vector<int>& weights,
 }  // namespace
 
 std::vector<int> StatusFieldWidths(int total, const std::vector<int>& needs,
-                                   const std::vector<int>& weights)
+                                   const std::vector<int>& weights, int least)
 {
     const std::size_t count = needs.size();
-    std::vector<int> widths(count, 0);
+    std::vector<int> widths(count, least);
     if (count == 0)
         return widths;
     total = std::max(total, 0);
-    const int needed = std::accumulate(needs.begin(), needs.end(), 0);
+    std::vector<int> wanted(count);
+    for (std::size_t i = 0; i < count; ++i)
+        wanted[i] = std::max(needs[i], least);
+    const int needed = std::accumulate(wanted.begin(), wanted.end(), 0);
     if (needed <= total) {
-        widths = needs;
+        widths = wanted;
         ShareByWeight(total - needed, count, weights, widths);
-    } else {
-        widths.back() = std::min(needs.back(), total);
-        ShareByWeight(total - widths.back(), count - 1, weights, widths);
+        return widths;
     }
+    // A field cut short would show a fragment: one without room gives way.
+    const int others = least * static_cast<int>(count - 1);
+    widths.back() = std::max(std::min(wanted.back(), total - others), least);
+    int left = total - others - widths.back();
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        const int extra = wanted[i] - least;
+        if (extra <= left) {
+            widths[i] = wanted[i];
+            left -= extra;
+        }
+    }
+    widths.back() += std::max(left, 0);
     return widths;
 }

@@ -30,10 +30,25 @@ const wxSize kCreationSize(1200, 850);
 const char* const kTitleWithoutRecords = "Dadadovid Avovo";
 const char* const kGeometryPath = "/MainFrame";
 constexpr int kStatusFields = 3;
+constexpr int kStatusResultField = kStatusFields - 1;
 constexpr int kStatusFontPoints = 10;
+// Bold first; a result line wider than the bar in bold takes the regular
+// weight of the same size, as seven channels do in some languages (a point
+// less would gain only a few per cent of the width).
+constexpr wxFontWeight kStatusFontWeights[] = {wxFONTWEIGHT_BOLD, wxFONTWEIGHT_NORMAL};
 // The fields share what their texts leave in the ratio 1 : 2 : 3.
 constexpr int kStatusWeights[kStatusFields] = {1, 2, 3};
 constexpr int kStatusTextMargins = 8;
+
+wxFont StatusFont(wxFontWeight weight)
+{
+    wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    font.SetWeight(weight);
+    font.SetStyle(wxFONTSTYLE_NORMAL);
+    font.SetUnderlined(false);
+    font.SetPointSize(kStatusFontPoints);
+    return font;
+}
 
 struct ItemLabel {
     int id;
@@ -174,12 +189,7 @@ void TremolinkFrame::RestoreGeometry()
 
 void TremolinkFrame::PrepareStatusBar()
 {
-    wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-    font.SetWeight(wxFONTWEIGHT_BOLD);
-    font.SetStyle(wxFONTSTYLE_NORMAL);
-    font.SetUnderlined(false);
-    font.SetPointSize(kStatusFontPoints);
-    m_statusBar->SetFont(font);
+    m_statusBar->SetFont(StatusFont(kStatusFontWeights[0]));
     m_statusBar->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         FitStatusFields(event.GetSize().GetWidth());
         event.Skip();
@@ -201,14 +211,29 @@ void TremolinkFrame::FitStatusFields(int width)
     if (m_statusBar->GetFieldsCount() != kStatusFields)
         return;
     // The field's borders and the margins the bar leaves around a text.
-    const int padding = 2 * m_statusBar->GetBorderX() + kStatusTextMargins;
+    const int borders = 2 * m_statusBar->GetBorderX();
+    const int padding = borders + kStatusTextMargins;
+    const wxString result = m_statusBar->GetStatusText(kStatusResultField);
+    wxFont font;
+    for (wxFontWeight weight : kStatusFontWeights) {
+        font = StatusFont(weight);
+        int resultWidth = 0;
+        m_statusBar->GetTextExtent(result, &resultWidth, nullptr, nullptr, nullptr, &font);
+        // The fields that give way keep their borders.
+        if (resultWidth + padding <= width - (kStatusFields - 1) * borders)
+            break;
+    }
+    if (m_statusBar->GetFont().GetWeight() != font.GetWeight()) {
+        m_statusBar->SetFont(font);
+        m_statusBar->Refresh();
+    }
     std::vector<int> needs;
     for (int field = 0; field < kStatusFields; ++field) {
         const wxString text = m_statusBar->GetStatusText(field);
         needs.push_back(text.empty() ? 0 : m_statusBar->GetTextExtent(text).GetWidth() + padding);
     }
     const std::vector<int> widths = StatusFieldWidths(
-        width, needs, std::vector<int>(kStatusWeights, kStatusWeights + kStatusFields));
+        width, needs, std::vector<int>(kStatusWeights, kStatusWeights + kStatusFields), borders);
     // The cursor read-out changes with every mouse move: redraw the bar's
     // fields only when their widths change.
     bool same = true;

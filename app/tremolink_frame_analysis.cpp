@@ -91,29 +91,23 @@ wxString WeightingName(int criterion)
     }
 }
 
-// "Math: <name>    -    Math Peak:    Ch1: <peak> ..." for the channels listed.
+// "Math: <name> - Math Peak: Ch1: <peak> ..." for the channels listed; one
+// blank between the parts keeps seven channels within the status bar.
 wxString ResultLine(const wxString& name, const std::vector<int>& channels, bool fromRecord)
 {
     Languages texts;
     Functions format;
-    wxString line = texts.GetString(kIdMath) + ": " + name + "    -    " +
-                    texts.GetString(kIdMathPeak) + ": ";
+    wxString line = texts.GetString(kIdMath) + ": " + name + " - " + texts.GetString(kIdMathPeak) + ":";
     for (int i : channels)
-        line += wxString::Format("    Ch%d: ", i + 1) +
+        line += wxString::Format(" Ch%d: ", i + 1) +
                 format.GetFormatValue(m_MATHPeak[i], i, fromRecord, true);
     return line;
 }
 
-wxString FilterResultLine()
+wxString FilterName()
 {
-    Languages texts;
-    Functions format;
-    wxString line = texts.GetString(kIdMath) + ": " + texts.GetString(kIdFilters + m_TypeFilter) +
-                    wxString::Format(" - Fc= %d Hz     ", m_FilterFrequency) +
-                    texts.GetString(kIdMathPeak) + ": ";
-    for (int i = 0; i < ChannelCount(); ++i)
-        line += wxString::Format(" Ch%d: ", i + 1) + format.GetFormatValue(m_MATHPeak[i], i, true, true);
-    return line;
+    return Languages().GetString(kIdFilters + m_TypeFilter) +
+           wxString::Format(" - Fc= %d Hz", m_FilterFrequency);
 }
 
 std::vector<int> VelocityChannels()
@@ -360,7 +354,7 @@ void TremolinkFrame::RunSignalCommand(int id)
             return;
         functions.IIRFilter();
         ShowDerivedPanel();
-        SetStatusText(FilterResultLine(), kStatusResult);
+        SetStatusText(ResultLine(FilterName(), AllChannels(), true), kStatusResult);
         m_ApplyMathScale = false;
         break;
     }

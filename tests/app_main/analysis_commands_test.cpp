@@ -316,8 +316,8 @@ TEST_F(AnalysisCommands, SignalCommandsListTheChannelsTheyComputed)
 
     Press(1056);
     const wxString derivative = StatusField(2);
-    EXPECT_TRUE(derivative.StartsWith("Math: Derivative    -    Math Peak: ")) << derivative;
-    EXPECT_TRUE(derivative.Contains("    Ch3: ")) << derivative;
+    EXPECT_TRUE(derivative.StartsWith("Math: Derivative - Math Peak: Ch1: ")) << derivative;
+    EXPECT_TRUE(derivative.Contains(" g Ch3: ")) << derivative;
     EXPECT_FALSE(derivative.Contains("Ch4")) << derivative;
     EXPECT_TRUE(derivative.Contains(" g")) << derivative;
     EXPECT_TRUE(m_IsMath1Calc);
@@ -326,7 +326,7 @@ TEST_F(AnalysisCommands, SignalCommandsListTheChannelsTheyComputed)
     EXPECT_GT(PixelsPerBand(RenderCanvas(), m_Conf_Colors[COLOUR_LINE2], 1)[0], 100);
 
     Press(1058);
-    EXPECT_TRUE(StatusField(2).Contains("    Ch4: ")) << StatusField(2);
+    EXPECT_TRUE(StatusField(2).Contains(" Ch4: ")) << StatusField(2);
     EXPECT_FALSE(m_ApplyMathScale);
 
     Press(1054);
@@ -372,7 +372,7 @@ TEST_F(AnalysisCommands, WeightingARecordItCannotWeightSaysSo)
     Press(1050);
     Press(1059);
     EXPECT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(StatusField(2).StartsWith("Math: DIN4150-Annex E - Zeile 1    -    "))
+    EXPECT_TRUE(StatusField(2).StartsWith("Math: DIN4150-Annex E - Zeile 1 - Math Peak: Ch1: "))
         << StatusField(2);
     EXPECT_TRUE(m_IsMath1Calc);
 }
@@ -468,7 +468,7 @@ TEST_F(AnalysisCommands, FilterCommandAppliesTheChosenFilterOnly)
     });
     Press(1055);
     const wxString line = StatusField(2);
-    EXPECT_TRUE(line.StartsWith("Math: Low-Pass - Fc= 100 Hz     Math Peak:  Ch1: ")) << line;
+    EXPECT_TRUE(line.StartsWith("Math: Low-Pass - Fc= 100 Hz - Math Peak: Ch1: ")) << line;
     EXPECT_TRUE(line.Contains(" Ch3: ")) << line;
     EXPECT_TRUE(m_IsMath1Calc);
     EXPECT_FALSE(m_ApplyMathScale);
