@@ -161,6 +161,45 @@ TEST_F(FileReplacementTest, ReplacedFilesKeepTheirModeAndLinks)
     EXPECT_EQ(Names(folder_), (std::set<std::string>{"00000001.sis", "new.ley", "secret.ley", "real", "link.csv"}));
 }
 
+// A link whose file does not exist yet (a dotfile manager's link, a file
+// moved away) keeps being a link: the file it names is written, through
+// any chain of links, each read relative to its own folder. A loop of
+// links is refused and left as it was.
+TEST_F(FileReplacementTest, LinksToFilesNotYetThereAreWrittenThrough)
+{
+    fs::create_directory(folder_ / "real");
+    fs::create_directory(folder_ / "links");
+    // links/chain -> ../links/next -> <absolute>/real/far, links/near -> ../real/near
+    fs::create_symlink("../real/near", folder_ / "links" / "near");
+    fs::create_symlink("../links/next", folder_ / "links" / "chain");
+    fs::create_symlink(folder_ / "real" / "far", folder_ / "links" / "next");
+    fs::create_symlink("loop2", folder_ / "links" / "loop1");
+    fs::create_symlink("loop1", folder_ / "links" / "loop2");
+    const std::set<std::string> links = Names(folder_ / "links");
+
+    const std::string leyBytes = LeyFileBytes(LargeTable());
+    for (const Writer& w : Writers()) {
+        const bool csv = std::string(w.what) == "CSV export";
+        for (const char* link : {"near", "chain"}) {
+            const fs::path real = folder_ / "real" / (std::string(link) == "near" ? "near" : "far");
+            fs::remove(real);
+            ASSERT_TRUE(w.write(wxString::FromUTF8((folder_ / "links" / link).string())))
+                << w.what << " through " << link;
+            const std::string written = Contents(real);
+            if (csv)
+                EXPECT_EQ(written.rfind("\"Time\",", 0), 0u) << w.what << " through " << link;
+            else
+                EXPECT_TRUE(written == leyBytes) << w.what << " through " << link;
+            EXPECT_EQ(Mode(real), 0644u) << w.what << " through " << link;
+        }
+        EXPECT_FALSE(w.write(wxString::FromUTF8((folder_ / "links" / "loop1").string()))) << w.what;
+        for (const std::string& name : links)
+            EXPECT_TRUE(fs::is_symlink(folder_ / "links" / name)) << w.what << ", " << name;
+        EXPECT_EQ(Names(folder_ / "links"), links) << w.what;
+        EXPECT_EQ(Names(folder_ / "real"), (std::set<std::string>{"far", "near"})) << w.what;
+    }
+}
+
 // The bytes stay the owner's alone until the file is complete: made 0600,
 // the temporary file takes the target's mode (or 0666 less the umask for
 // a new target) only when it replaces the target.
