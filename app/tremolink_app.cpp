@@ -1,6 +1,7 @@
 #include "app/tremolink_app.h"
 
 #include "app/progress_dialog.h"
+#include "app/settings_file.h"
 #include "app/tremolink_app_settings.h"
 #include "app/tremolink_frame.h"
 #include "recording/functions.h"
@@ -54,6 +55,7 @@ bool TremolinkApp::OnInit()
 
     SetVendorName(kSettingsVendorName);
     SetAppName(kSettingsAppName);
+    OpenSettingsFile(SettingsFilePath());
     wxConfigBase* store = wxConfigBase::Get();
     // Stored texts come back exactly as they were written.
     store->SetExpandEnvVars(false);
@@ -76,8 +78,7 @@ int TremolinkApp::OnExit()
     if (store == nullptr)
         return 0;
     WriteSettings(*store);
-    // Destroying the store commits it to its file.
-    delete wxConfigBase::Set(nullptr);
+    CloseSettingsFile();
     ReleasePrintSettings();
     return 0;
 }
