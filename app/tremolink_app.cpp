@@ -4,6 +4,8 @@
 #include "app/settings_file.h"
 #include "app/tremolink_app_settings.h"
 #include "app/tremolink_frame.h"
+#include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "recording/functions.h"
 #include "resources/edition_logos.h"
 #include "state/print_globals.h"
@@ -12,6 +14,7 @@
 #include <wx/cmndata.h>
 #include <wx/config.h>
 #include <wx/intl.h>
+#include <wx/msgdlg.h>
 
 namespace {
 
@@ -37,6 +40,15 @@ void ReleasePrintSettings()
     g_printData = nullptr;
 }
 
+// In the language the catalogue was just filled with: the system's, the
+// file not having been read.
+void TellSettingsFileRefused(const wxString& path)
+{
+    Languages texts;
+    wxMessageBox(texts.GetString(kIdSettingsFileRefused) + "\n\n" + path,
+                 texts.GetString(kIdWarning), wxOK | wxICON_WARNING);
+}
+
 }  // namespace
 
 wxString RecordFromArguments(const wxArrayString& arguments)
@@ -55,12 +67,15 @@ bool TremolinkApp::OnInit()
 
     SetVendorName(kSettingsVendorName);
     SetAppName(kSettingsAppName);
-    OpenSettingsFile(SettingsFilePath());
+    const wxString settingsPath = SettingsFilePath();
+    const bool settingsRead = OpenSettingsFile(settingsPath);
     wxConfigBase* store = wxConfigBase::Get();
     // Stored texts come back exactly as they were written.
     store->SetExpandEnvVars(false);
 
     ReadLanguageSetting(*store, wxLocale::GetSystemLanguage());
+    if (!settingsRead)
+        TellSettingsFileRefused(settingsPath);
     ReadSettings(*store);
     RepairStoredSettings();
     store->SetRecordDefaults(true);

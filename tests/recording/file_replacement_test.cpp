@@ -7,6 +7,7 @@
 #include "state/globals.h"
 #include "tests/recording/reader_fixture.h"
 #include "tests/recording/saved_globals.h"
+#include "tests/support/ordinary_user.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,8 @@
 #include <set>
 #include <string>
 
-#include <grp.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -229,8 +228,6 @@ TEST_F(FileReplacementTest, TheTemporaryFileIsPrivateUntilCommit)
 // so that the answer does not come from root's rights.
 TEST_F(FileReplacementTest, AWriteProtectedFileIsNotReplaced)
 {
-    constexpr uid_t kNobody = 65534;
-    const bool root = ::geteuid() == 0;
     const fs::path shared = folder_ / "shared";
     fs::create_directory(shared);
     ASSERT_EQ(::chmod(folder_.c_str(), 0755), 0);
@@ -244,35 +241,26 @@ TEST_F(FileReplacementTest, AWriteProtectedFileIsNotReplaced)
     for (const auto& f : files) {
         const fs::path path = shared / f.name;
         std::ofstream(path, std::ios::binary) << kOldBytes;
-        if (root) {
-            ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
-        }
+        ASSERT_TRUE(test_support::GiveToOrdinaryUser(path));
         ASSERT_EQ(::chmod(path.c_str(), f.mode), 0);
     }
     const std::set<std::string> before = Names(shared);
 
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-            ::_exit(100);
-        int answers = 0;
+    const int answers = test_support::RunAsOrdinaryUser([&] {
+        int written = 0;
         for (std::size_t i = 0; i < std::size(files); ++i) {
             const wxString path = wxString::FromUTF8((shared / files[i].name).string());
-            const bool written = fs::path(files[i].name).extension() == ".csv"
-                                     ? Functions().ExportCSV(path)
-                                     : WriteLeyFile(path, LargeTable());
-            answers |= (written ? 1 : 0) << i;
+            const bool done = fs::path(files[i].name).extension() == ".csv"
+                                  ? Functions().ExportCSV(path)
+                                  : WriteLeyFile(path, LargeTable());
+            written |= (done ? 1 : 0) << i;
         }
-        ::_exit(answers);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_NE(WEXITSTATUS(status), 100) << "could not become an ordinary user";
+        return written;
+    });
+    ASSERT_GE(answers, 0) << "could not work as an ordinary user";
     for (std::size_t i = 0; i < std::size(files); ++i) {
         const fs::path path = shared / files[i].name;
-        EXPECT_EQ((WEXITSTATUS(status) >> i & 1) != 0, files[i].replaced) << files[i].name;
+        EXPECT_EQ((answers >> i & 1) != 0, files[i].replaced) << files[i].name;
         EXPECT_EQ(Contents(path) == kOldBytes, !files[i].replaced) << files[i].name;
         EXPECT_EQ(Mode(path), files[i].mode) << files[i].name;
     }
