@@ -1,8 +1,11 @@
 #include "app/tremolink_app.h"
 
 #include "app/progress_dialog.h"
+#include "app/settings_file.h"
 #include "app/tremolink_app_settings.h"
 #include "app/tremolink_frame.h"
+#include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
 #include "recording/functions.h"
 #include "resources/edition_logos.h"
 #include "state/print_globals.h"
@@ -11,6 +14,7 @@
 #include <wx/cmndata.h>
 #include <wx/config.h>
 #include <wx/intl.h>
+#include <wx/msgdlg.h>
 
 namespace {
 
@@ -36,6 +40,15 @@ void ReleasePrintSettings()
     g_printData = nullptr;
 }
 
+// In the language the catalogue was just filled with: the system's, the
+// file not having been read.
+void TellSettingsFileRefused(const wxString& path)
+{
+    Languages texts;
+    wxMessageBox(texts.GetString(kIdSettingsFileRefused) + "\n\n" + path,
+                 texts.GetString(kIdWarning), wxOK | wxICON_WARNING);
+}
+
 }  // namespace
 
 wxString RecordFromArguments(const wxArrayString& arguments)
@@ -54,11 +67,15 @@ bool TremolinkApp::OnInit()
 
     SetVendorName(kSettingsVendorName);
     SetAppName(kSettingsAppName);
+    const wxString settingsPath = SettingsFilePath();
+    const bool settingsRead = OpenSettingsFile(settingsPath);
     wxConfigBase* store = wxConfigBase::Get();
     // Stored texts come back exactly as they were written.
     store->SetExpandEnvVars(false);
 
     ReadLanguageSetting(*store, wxLocale::GetSystemLanguage());
+    if (!settingsRead)
+        TellSettingsFileRefused(settingsPath);
     ReadSettings(*store);
     RepairStoredSettings();
     store->SetRecordDefaults(true);
@@ -76,8 +93,7 @@ int TremolinkApp::OnExit()
     if (store == nullptr)
         return 0;
     WriteSettings(*store);
-    // Destroying the store commits it to its file.
-    delete wxConfigBase::Set(nullptr);
+    CloseSettingsFile();
     ReleasePrintSettings();
     return 0;
 }

@@ -1,4 +1,4 @@
-// The 243 ids that every language fill sets, in 22 ranges.
+// The 244 ids that every language fill sets, in 22 ranges.
 #pragma once
 
 struct CatalogueIdRange {
@@ -7,7 +7,7 @@ struct CatalogueIdRange {
 };
 
 constexpr int kCatalogueRangeCount = 22;
-constexpr int kCatalogueIdCount = 243;
+constexpr int kCatalogueIdCount = 244;
 extern const CatalogueIdRange kCatalogueIdRanges[kCatalogueRangeCount];
 
 bool IsFilledCatalogueId(int id);

@@ -293,6 +293,8 @@ enum TextId : int {
     kIdOpenAddressYourself = 360,
     // Logger view: a log longer than it shows.
     kIdLogShownInPart = 361,
+    // Start-up: a settings file that is not read, nor written at exit.
+    kIdSettingsFileRefused = 362,
 
     // The language names, in LanguageCode order.
     kIdFirstLanguageName = 10000,

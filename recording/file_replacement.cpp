@@ -15,6 +15,8 @@ namespace {
 constexpr std::size_t kLongestNamePart = 200;
 constexpr char kTemporarySuffix[] = ".XXXXXX";
 constexpr mode_t kNewFileMode = 0666;
+// As many links in a row as the system itself follows; more is a loop.
+constexpr int kMostLinkHops = 40;
 
 long long g_spaceLeft = -1;
 
@@ -29,6 +31,41 @@ void SplitPath(const std::string& path, std::string& folder, std::string& name)
         folder = slash == 0 ? "/" : path.substr(0, slash);
         name = path.substr(slash + 1);
     }
+}
+
+// The link's text, or false when it cannot be read.
+bool ReadLink(const std::string& link, std::string& text)
+{
+    std::string buffer(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(link.c_str(), buffer.data(), buffer.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= buffer.size())
+        return false;
+    text.assign(buffer.data(), static_cast<std::size_t>(n));
+    return true;
+}
+
+// Follows path through a chain of links to the name at its end, which need
+// not exist yet (a link whose file is still to be written). Each link is
+// read relative to its own folder, as the system reads it. False for a loop
+// or a chain longer than the system follows.
+bool FollowLinks(std::string& path)
+{
+    for (int hop = 0; hop <= kMostLinkHops; ++hop) {
+        struct stat info;
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return true;
+        std::string text;
+        if (!ReadLink(path, text))
+            return false;
+        if (text[0] != '/') {
+            std::string folder;
+            std::string name;
+            SplitPath(path, folder, name);
+            text = folder + "/" + text;
+        }
+        path = text;
+    }
+    return false;
 }
 
 // The process's umask, read without changing it: setting it to read it
@@ -63,14 +100,11 @@ FileReplacement::FileReplacement(const wxString& target)
     if (converted.data() == nullptr || converted.length() == 0)
         return;
     m_target.assign(converted.data(), converted.length());
+    // The file a link names is replaced, not the link, whether that file
+    // exists yet or not.
+    if (!FollowLinks(m_target))
+        return;
     struct stat info;
-    if (::lstat(m_target.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        // The file the link names is replaced, not the link.
-        if (char* resolved = ::realpath(m_target.c_str(), nullptr)) {
-            m_target = resolved;
-            std::free(resolved);
-        }
-    }
     if (::stat(m_target.c_str(), &info) == 0) {
         // A rename would replace a write-protected file all the same: the
         // file's own mode decides, as for a write into it.

@@ -14,9 +14,10 @@
 class FileReplacement {
 public:
     // Prepares the temporary file beside target, readable by its owner
-    // only. A link is followed, so that the file it names is the one
-    // replaced; an existing target that is not a regular file (a folder, a
-    // FIFO, a device) or that this process may not write is refused.
+    // only. A link (or a chain of them) is followed, so that the file it
+    // names is the one written, whether that file exists yet or not; a loop
+    // of links is refused, as is an existing target that is not a regular
+    // file (a folder, a FIFO, a device) or that this process may not write.
     explicit FileReplacement(const wxString& target);
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;

@@ -1,11 +1,16 @@
 // Start-up reads every setting and the exit writes it back; stored values
 // the program cannot use are replaced.
+#include "app/settings_file.h"
 #include "app/tremolink_app.h"
 #include "app/tremolink_app_settings.h"
 #include "catalogue/languages.h"
+#include "catalogue/text_ids.h"
+#include "recording/file_replacement.h"
 #include "state/globals.h"
 #include "tests/app_main/program_fixture.h"
 #include "tests/dialogs/dialog_fixture.h"
+#include "tests/support/modal_answers.h"
+#include "tests/support/ordinary_user.h"
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
@@ -17,7 +22,14 @@
 #include <wx/menu.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace app_test;
 
@@ -53,6 +65,63 @@ public:
 private:
     CountingLog m_log;
     wxLog* m_previous;
+};
+
+// The settings of a file that holds a French language and serial number
+// 2850, padded with comment lines to size bytes.
+std::string SettingsText(std::size_t size)
+{
+    std::string text = "[Config_General]\nLanguage=5\n[Misc]\nLastSN=2850\n";
+    const std::string comment = "# " + std::string(61, '-') + "\n";
+    while (text.size() + comment.size() <= size)
+        text += comment;
+    if (text.size() < size)
+        text += std::string(size - text.size() - 1, '#') + "\n";
+    return text;
+}
+
+// What tells one file from another one put in its place or written anew.
+struct FileIdentity {
+    struct stat info {};
+    explicit FileIdentity(const std::string& path) { ::lstat(path.c_str(), &info); }
+    bool operator==(const FileIdentity& other) const
+    {
+        return info.st_ino == other.info.st_ino && info.st_mode == other.info.st_mode &&
+               info.st_size == other.info.st_size &&
+               info.st_mtim.tv_sec == other.info.st_mtim.tv_sec &&
+               info.st_mtim.tv_nsec == other.info.st_mtim.tv_nsec;
+    }
+};
+
+std::string SettingsFileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+long NumberIn(const std::string& path, const char* key)
+{
+    wxFileConfig file(wxEmptyString, wxEmptyString, wxString::FromUTF8(path), wxEmptyString,
+                      wxCONFIG_USE_LOCAL_FILE);
+    return file.ReadLong(key, -1);
+}
+
+// A folder every user may write in (the tests' home folder is private),
+// removed with the object; empty when it cannot be made.
+struct SharedFolder {
+    std::filesystem::path path;
+    SharedFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "shared-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr && ::chmod(pattern.c_str(), 0777) == 0)
+            path = pattern;
+    }
+    ~SharedFolder()
+    {
+        std::error_code ignored;
+        if (!path.empty())
+            std::filesystem::remove_all(path, ignored);
+    }
 };
 
 // A settings store held in memory only.
@@ -380,4 +449,186 @@ TEST(Settings, OnlyTheFirstArgumentNamesTheRecord)
             arguments.Add(word);
         EXPECT_EQ(RecordFromArguments(arguments), c.expected);
     }
+}
+
+// Settings take a few KiB. A file far larger, or one that is not a plain
+// file, is not read: the program starts on its defaults (the language by
+// the system's), says so, and leaves the file as it was at exit.
+TEST(Settings, AFileTooLargeOrNotPlainIsNeitherReadNorWrittenOver)
+{
+    EnglishAfterwards english;
+    const std::string path = SettingsPath();
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool read;
+    };
+    const Case cases[] = {
+        {"settings padded to the largest size",
+         [&] { std::ofstream(path, std::ios::binary) << SettingsText(kLargestSettingsFile); }, true},
+        {"settings padded one byte past it",
+         [&] { std::ofstream(path, std::ios::binary) << SettingsText(kLargestSettingsFile + 1); },
+         false},
+        {"settings followed by a 64 MiB hole",
+         [&] {
+             std::ofstream(path, std::ios::binary) << SettingsText(0);
+             ASSERT_EQ(::truncate(path.c_str(), 64LL << 20), 0);
+         },
+         false},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }, false},
+    };
+    for (const Case& c : cases) {
+        StopProgram();
+        std::remove(path.c_str());
+        c.make();
+        const FileIdentity before(path);
+        {
+            ModalAnswers answers;
+            StartProgram();
+            if (c.read) {
+                EXPECT_TRUE(answers.messages.empty()) << c.what;
+                EXPECT_EQ(m_LastSerialNum, 2850) << c.what;
+                EXPECT_EQ(m_Conf_Lang, LANG_FRENCH) << c.what;
+                continue;
+            }
+            EXPECT_EQ(m_LastSerialNum, 0) << c.what;
+            EXPECT_EQ(m_Conf_Lang, LANG_ENGLISH) << c.what;   // the C locale's
+            EXPECT_EQ(answers.messages.size(), 1u) << c.what;
+            for (const ModalAnswers::Message& message : answers.messages) {
+                EXPECT_TRUE(message.text.StartsWith(Languages().GetString(kIdSettingsFileRefused)))
+                    << c.what;
+                EXPECT_TRUE(message.text.Contains(wxString::FromUTF8(path))) << c.what;
+                EXPECT_EQ(message.caption, Languages().GetString(kIdWarning)) << c.what;
+            }
+        }
+        // Whatever the run changed is not saved over the file.
+        m_LastSerialNum = 2901;
+        StopProgram();
+        EXPECT_TRUE(FileIdentity(path) == before) << c.what;
+        std::remove(path.c_str());
+        StartProgram();
+    }
+    RestartProgram();
+}
+
+// A settings file kept elsewhere behind a link (as dotfile managers keep
+// them) is read and saved through the link, which stays a link, also when
+// the file it names is not there yet.
+TEST(Settings, ASettingsFileBehindALinkIsSavedThroughIt)
+{
+    namespace fs = std::filesystem;
+    const fs::path path = SettingsPath();
+    const fs::path dotfiles = path.parent_path() / "dotfiles";
+    for (const bool targetThere : {true, false}) {
+        StopProgram();
+        fs::remove(path);
+        fs::remove_all(dotfiles);
+        fs::create_directory(dotfiles);
+        if (targetThere)
+            std::ofstream(dotfiles / "tremolink", std::ios::binary) << SettingsText(0);
+        fs::create_symlink("dotfiles/tremolink", path);
+        {
+            EnglishAfterwards english;
+            StartProgram();
+            EXPECT_EQ(m_LastSerialNum, targetThere ? 2850 : 0) << targetThere;
+        }
+        m_Conf_Lang = LANG_ENGLISH;
+        m_LastSerialNum = 2901;
+        StopProgram();
+        EXPECT_TRUE(fs::is_symlink(path) && fs::read_symlink(path) == "dotfiles/tremolink")
+            << targetThere;
+        EXPECT_EQ(NumberIn((dotfiles / "tremolink").string(), "/Misc/LastSN"), 2901) << targetThere;
+        EXPECT_EQ(NumberIn((dotfiles / "tremolink").string(), "/Config_General/Language"),
+                  LANG_ENGLISH)
+            << targetThere;
+        // Nothing else is left beside either.
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dotfiles))
+            names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"tremolink"}) << targetThere;
+        StartProgram();
+    }
+    StopProgram();
+    fs::remove(path);
+    fs::remove_all(dotfiles);
+    StartProgram();
+}
+
+// A save at exit that cannot be completed (here the disk fills up) leaves
+// the settings file as the last good save made it, and nothing beside it.
+TEST(Settings, AFailedSaveAtExitKeepsTheOldFileWhole)
+{
+    namespace fs = std::filesystem;
+    const std::string path = SettingsPath();
+    StopProgram();
+    std::ofstream(path, std::ios::binary) << SettingsText(0);
+    const std::string old = SettingsFileBytes(path);
+    std::vector<fs::path> before;
+    for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path()))
+        before.push_back(entry.path());
+    {
+        EnglishAfterwards english;
+        StartProgram();
+        EXPECT_EQ(m_LastSerialNum, 2850);
+        m_LastSerialNum = 2901;
+        SetFileReplacementSpaceForTesting(100);
+        StopProgram();
+        SetFileReplacementSpaceForTesting(-1);
+    }
+    EXPECT_TRUE(SettingsFileBytes(path) == old);
+    std::vector<fs::path> after;
+    for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path()))
+        after.push_back(entry.path());
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);
+    RestartProgram();
+}
+
+// A settings file its owner has made read-only stays as it is at exit,
+// though its folder would let a rename through. Run as an ordinary user, so
+// that the answer does not come from root's rights.
+TEST(Settings, AWriteProtectedSettingsFileIsLeftAsItIs)
+{
+    const SharedFolder shared;
+    const std::filesystem::path& folder = shared.path;
+    ASSERT_FALSE(folder.empty());
+    const struct {
+        const char* name;
+        mode_t mode;
+        bool saved;
+    } files[] = {{"protected", 0444, false}, {"open", 0644, true}};
+    const std::string old = SettingsText(0);
+    for (const auto& f : files) {
+        std::ofstream((folder / f.name).string(), std::ios::binary) << old;
+        ASSERT_TRUE(test_support::GiveToOrdinaryUser((folder / f.name).string()));
+        ASSERT_EQ(::chmod((folder / f.name).string().c_str(), f.mode), 0);
+    }
+
+    const int answers = test_support::RunAsOrdinaryUser([&] {
+        // The child's copy of the running program's store is left alone.
+        wxConfigBase::Set(nullptr);
+        int saved = 0;
+        for (std::size_t i = 0; i < std::size(files); ++i) {
+            OpenSettingsFile(wxString::FromUTF8((folder / files[i].name).string()));
+            wxConfigBase::Get(false)->Write("/Misc/LastSN", 2901L);
+            saved |= (CloseSettingsFile() ? 1 : 0) << i;
+        }
+        return saved;
+    });
+    ASSERT_GE(answers, 0) << "could not work as an ordinary user";
+    for (std::size_t i = 0; i < std::size(files); ++i) {
+        const std::string path = (folder / files[i].name).string();
+        EXPECT_EQ((answers >> i & 1) != 0, files[i].saved) << files[i].name;
+        EXPECT_EQ(NumberIn(path, "/Misc/LastSN"), files[i].saved ? 2901 : 2850) << files[i].name;
+        EXPECT_EQ(SettingsFileBytes(path) == old, !files[i].saved) << files[i].name;
+        struct stat info;
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, files[i].mode) << files[i].name;
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"open", "protected"}));
 }

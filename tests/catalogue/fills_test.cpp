@@ -66,7 +66,7 @@ const LanguageShape kLanguageShapes[] = {
 
 // Texts a value follows directly, right behind their blank.
 const std::set<int> kFollowedByAValue = {269, 271, 328, 329, 332, 340, 341, 342};
-const std::set<int> kTwoLineMessages = {39, 151, 185, 300, 301, 305, 360};
+const std::set<int> kTwoLineMessages = {39, 151, 185, 300, 301, 305, 360, 362};
 // Formats, energy names and the safety-line label: no other text holds a
 // percent sign.
 const std::set<int> kWithAPercentSign = {102, 103, 104, 266, 267, 268, 270, 317, 327, 330};

@@ -7,6 +7,7 @@
 #include "state/globals.h"
 #include "tests/recording/reader_fixture.h"
 #include "tests/recording/saved_globals.h"
+#include "tests/support/ordinary_user.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,8 @@
 #include <set>
 #include <string>
 
-#include <grp.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -161,6 +160,45 @@ TEST_F(FileReplacementTest, ReplacedFilesKeepTheirModeAndLinks)
     EXPECT_EQ(Names(folder_), (std::set<std::string>{"00000001.sis", "new.ley", "secret.ley", "real", "link.csv"}));
 }
 
+// A link whose file does not exist yet (a dotfile manager's link, a file
+// moved away) keeps being a link: the file it names is written, through
+// any chain of links, each read relative to its own folder. A loop of
+// links is refused and left as it was.
+TEST_F(FileReplacementTest, LinksToFilesNotYetThereAreWrittenThrough)
+{
+    fs::create_directory(folder_ / "real");
+    fs::create_directory(folder_ / "links");
+    // links/chain -> ../links/next -> <absolute>/real/far, links/near -> ../real/near
+    fs::create_symlink("../real/near", folder_ / "links" / "near");
+    fs::create_symlink("../links/next", folder_ / "links" / "chain");
+    fs::create_symlink(folder_ / "real" / "far", folder_ / "links" / "next");
+    fs::create_symlink("loop2", folder_ / "links" / "loop1");
+    fs::create_symlink("loop1", folder_ / "links" / "loop2");
+    const std::set<std::string> links = Names(folder_ / "links");
+
+    const std::string leyBytes = LeyFileBytes(LargeTable());
+    for (const Writer& w : Writers()) {
+        const bool csv = std::string(w.what) == "CSV export";
+        for (const char* link : {"near", "chain"}) {
+            const fs::path real = folder_ / "real" / (std::string(link) == "near" ? "near" : "far");
+            fs::remove(real);
+            ASSERT_TRUE(w.write(wxString::FromUTF8((folder_ / "links" / link).string())))
+                << w.what << " through " << link;
+            const std::string written = Contents(real);
+            if (csv)
+                EXPECT_EQ(written.rfind("\"Time\",", 0), 0u) << w.what << " through " << link;
+            else
+                EXPECT_TRUE(written == leyBytes) << w.what << " through " << link;
+            EXPECT_EQ(Mode(real), 0644u) << w.what << " through " << link;
+        }
+        EXPECT_FALSE(w.write(wxString::FromUTF8((folder_ / "links" / "loop1").string()))) << w.what;
+        for (const std::string& name : links)
+            EXPECT_TRUE(fs::is_symlink(folder_ / "links" / name)) << w.what << ", " << name;
+        EXPECT_EQ(Names(folder_ / "links"), links) << w.what;
+        EXPECT_EQ(Names(folder_ / "real"), (std::set<std::string>{"far", "near"})) << w.what;
+    }
+}
+
 // The bytes stay the owner's alone until the file is complete: made 0600,
 // the temporary file takes the target's mode (or 0666 less the umask for
 // a new target) only when it replaces the target.
@@ -190,8 +228,6 @@ TEST_F(FileReplacementTest, TheTemporaryFileIsPrivateUntilCommit)
 // so that the answer does not come from root's rights.
 TEST_F(FileReplacementTest, AWriteProtectedFileIsNotReplaced)
 {
-    constexpr uid_t kNobody = 65534;
-    const bool root = ::geteuid() == 0;
     const fs::path shared = folder_ / "shared";
     fs::create_directory(shared);
     ASSERT_EQ(::chmod(folder_.c_str(), 0755), 0);
@@ -205,35 +241,26 @@ TEST_F(FileReplacementTest, AWriteProtectedFileIsNotReplaced)
     for (const auto& f : files) {
         const fs::path path = shared / f.name;
         std::ofstream(path, std::ios::binary) << kOldBytes;
-        if (root) {
-            ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
-        }
+        ASSERT_TRUE(test_support::GiveToOrdinaryUser(path));
         ASSERT_EQ(::chmod(path.c_str(), f.mode), 0);
     }
     const std::set<std::string> before = Names(shared);
 
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-            ::_exit(100);
-        int answers = 0;
+    const int answers = test_support::RunAsOrdinaryUser([&] {
+        int written = 0;
         for (std::size_t i = 0; i < std::size(files); ++i) {
             const wxString path = wxString::FromUTF8((shared / files[i].name).string());
-            const bool written = fs::path(files[i].name).extension() == ".csv"
-                                     ? Functions().ExportCSV(path)
-                                     : WriteLeyFile(path, LargeTable());
-            answers |= (written ? 1 : 0) << i;
+            const bool done = fs::path(files[i].name).extension() == ".csv"
+                                  ? Functions().ExportCSV(path)
+                                  : WriteLeyFile(path, LargeTable());
+            written |= (done ? 1 : 0) << i;
         }
-        ::_exit(answers);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_NE(WEXITSTATUS(status), 100) << "could not become an ordinary user";
+        return written;
+    });
+    ASSERT_GE(answers, 0) << "could not work as an ordinary user";
     for (std::size_t i = 0; i < std::size(files); ++i) {
         const fs::path path = shared / files[i].name;
-        EXPECT_EQ((WEXITSTATUS(status) >> i & 1) != 0, files[i].replaced) << files[i].name;
+        EXPECT_EQ((answers >> i & 1) != 0, files[i].replaced) << files[i].name;
         EXPECT_EQ(Contents(path) == kOldBytes, !files[i].replaced) << files[i].name;
         EXPECT_EQ(Mode(path), files[i].mode) << files[i].name;
     }
