@@ -1,9 +1,10 @@
 #include "recording/file_replacement.h"
 
+#include "recording/file_beside.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,27 +12,11 @@
 
 namespace {
 
-// Room for the dot and the suffix in a name of at most NAME_MAX bytes.
-constexpr std::size_t kLongestNamePart = 200;
-constexpr char kTemporarySuffix[] = ".XXXXXX";
 constexpr mode_t kNewFileMode = 0666;
 // As many links in a row as the system itself follows; more is a loop.
 constexpr int kMostLinkHops = 40;
 
 long long g_spaceLeft = -1;
-
-// Where a name of the target's own folder goes, and the name after it.
-void SplitPath(const std::string& path, std::string& folder, std::string& name)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        folder = ".";
-        name = path;
-    } else {
-        folder = slash == 0 ? "/" : path.substr(0, slash);
-        name = path.substr(slash + 1);
-    }
-}
 
 // The link's text, or false when it cannot be read.
 bool ReadLink(const std::string& link, std::string& text)
@@ -114,19 +99,8 @@ FileReplacement::FileReplacement(const wxString& target)
     } else {
         m_mode = kNewFileMode & ~CurrentUmask();
     }
-    std::string folder;
-    std::string name;
-    SplitPath(m_target, folder, name);
-    if (name.empty())
-        return;
-    if (name.size() > kLongestNamePart)
-        name.resize(kLongestNamePart);
-    // Made 0600, so that nobody else reads the bytes before Commit gives
-    // the file its mode.
-    std::string temporary = folder + "/." + name + kTemporarySuffix;
-    m_fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (m_fd >= 0)
-        m_temporary = temporary;
+    // Made 0600: Commit gives it its mode.
+    m_fd = CreateTemporaryBeside(m_target, m_temporary);
 }
 
 FileReplacement::~FileReplacement()

@@ -2,6 +2,7 @@
 #include "recording/record_files.h"
 
 #include "recording/check_value.h"
+#include "recording/file_beside.h"
 #include "recording/regular_file.h"
 
 #include <wx/file.h>
@@ -22,10 +23,6 @@
 namespace {
 
 constexpr std::size_t kCopyChunkBytes = 1 << 16;
-// Room for the dot and the suffix of a temporary name in a name of at most
-// NAME_MAX bytes.
-constexpr std::size_t kLongestTemporaryBase = 200;
-constexpr char kCopyNameSuffix[] = ".XXXXXX";
 constexpr mode_t kPermissionBits = 0777;
 
 std::string SystemName(const wxString& path)
@@ -92,18 +89,13 @@ bool RenameWithoutReplacing(const std::string& from, const std::string& to)
     return false;
 }
 
-// The folder part of path with its last slash; empty for a bare name.
-std::string FolderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 // Makes the names in path's folder last on the disk, as far as it can.
 void SyncFolderOf(const std::string& path)
 {
-    const std::string folder = FolderOf(path);
-    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::string folder;
+    std::string name;
+    SplitPath(path, folder, name);
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         fsync(fd);
         close(fd);
@@ -132,10 +124,8 @@ bool CopyRecordFile(const wxString& source, const wxString& target)
     // The bytes go to a private file beside the target, which takes the
     // target's name only once it is whole: a copy cut short leaves no
     // record-like file behind.
-    const std::string folder = FolderOf(to);
-    std::string temporary = folder + "." +
-                            to.substr(folder.size()).substr(0, kLongestTemporaryBase) + kCopyNameSuffix;
-    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    std::string temporary;
+    const int fd = CreateTemporaryBeside(to, temporary);
     if (fd < 0)
         return false;
     wxFile out(fd);
