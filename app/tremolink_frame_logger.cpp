@@ -82,10 +82,12 @@ void TremolinkFrame::ShowLoggerView()
     wxFont::SetDefaultEncoding(wxLocale::GetSystemEncoding());
     m_textLogger->SetFont(wxFont(kLoggerFontPoints, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL,
                                  wxFONTWEIGHT_NORMAL));
-    wxLogNull quiet;   // an unreadable log is reported below, once, and leaves the text as it was
+    wxLogNull quiet;   // an unreadable log is reported below, once
     wxString text;
     bool cut = false;
     if (!ReadLogStart(wxFileName(m_Dir, m_FileName).GetFullPath(), text, cut)) {
+        // No earlier log's text may pass for the one that failed.
+        m_textLogger->Clear();
         m_prompts.tell(this, OpenFailureText(m_FileName), Languages().GetString(kIdWarning));
         return;
     }

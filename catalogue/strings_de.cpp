@@ -287,7 +287,7 @@ static const CatalogueText kGermanTexts[] = {
     {358, "Vektorsumme anzeigen"},
     {360, "Der Standardbrowser konnte nicht gestartet werden.\nÖffnen Sie diese Adresse selbst:"},
     {361, "Diese Datei ist zu lang: Nur ihr Anfang wird angezeigt."},
-    {362, "Die Einstellungsdatei ist zu groß, keine normale Datei oder nicht lesbar.\n"
+    {362, "Die Einstellungsdatei ist zu groß, keine normale Datei, nicht lesbar oder beschädigt.\n"
            "Das Programm startet mit den Standardeinstellungen und lässt diese Datei unverändert."},
 };
 

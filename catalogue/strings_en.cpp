@@ -249,7 +249,7 @@ static const CatalogueText kEnglishTexts[] = {
     {358, "Show vector sum"},
     {360, "The default browser could not be started.\nOpen this address yourself:"},
     {361, "This file is too long: only its beginning is shown."},
-    {362, "The settings file is too large, not a plain file or not readable.\n"
+    {362, "The settings file is too large, not a plain file, not readable or damaged.\n"
            "The program starts with its default settings and leaves that file as it is."},
 };
 

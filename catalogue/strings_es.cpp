@@ -249,7 +249,7 @@ static const CatalogueText kSpanishTexts[] = {
     {358, "Mostrar suma vectorial"},
     {360, "No se pudo iniciar el navegador predeterminado.\nAbra usted mismo esta dirección:"},
     {361, "Este archivo es demasiado largo: solo se muestra su comienzo."},
-    {362, "El archivo de configuración es demasiado grande, no es un archivo normal o no se puede leer.\n"
+    {362, "El archivo de configuración es demasiado grande, no es un archivo normal, no se puede leer o está dañado.\n"
            "El programa arranca con la configuración predeterminada y deja ese archivo como está."},
 };
 

@@ -287,7 +287,7 @@ static const CatalogueText kFrenchTexts[] = {
     {358, "Afficher la somme vectorielle"},
     {360, "Le navigateur par défaut n'a pas pu être lancé.\nOuvrez vous-même cette adresse:"},
     {361, "Ce fichier est trop long: seul son début est affiché."},
-    {362, "Le fichier de configuration est trop volumineux, n'est pas un fichier ordinaire ou n'est pas lisible.\n"
+    {362, "Le fichier de configuration est trop volumineux, n'est pas un fichier ordinaire, n'est pas lisible ou est endommagé.\n"
            "Le programme démarre avec les réglages par défaut et laisse ce fichier tel quel."},
 };
 

@@ -266,7 +266,7 @@ static const CatalogueText kPortugueseTexts[] = {
     {358, "Mostrar soma vetorial"},
     {360, "Não foi possível iniciar o navegador predefinido.\nAbra este endereço manualmente:"},
     {361, "Este arquivo é longo demais: só o seu início é mostrado."},
-    {362, "O arquivo de configuração é grande demais, não é um arquivo comum ou não pode ser lido.\n"
+    {362, "O arquivo de configuração é grande demais, não é um arquivo comum, não pode ser lido ou está danificado.\n"
            "O programa inicia com a configuração padrão e deixa esse arquivo como está."},
 };
 

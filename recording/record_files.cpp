@@ -38,6 +38,12 @@ bool Exists(const std::string& path)
     return lstat(path.c_str(), &info) == 0;
 }
 
+bool IsLink(const std::string& path)
+{
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
 // Both open files hold the same bytes, read from their starts.
 bool SameContents(int a, int b)
 {
@@ -162,11 +168,15 @@ bool MoveRecordFile(const wxString& source, const wxString& target)
     const std::string to = SystemName(target);
     if (from.empty() || to.empty())
         return false;
+    // A link is moved as the bytes it names, which stay where they are:
+    // renamed, a link with a relative target would name nothing from its
+    // new folder.
+    const bool link = IsLink(from);
     // On one file system the rename is the whole move; when it fails for
     // any other reason, nothing was made.
-    if (RenameWithoutReplacing(from, to))
+    if (!link && RenameWithoutReplacing(from, to))
         return true;
-    if (errno != EXDEV || !CopyRecordFile(source, target))
+    if ((!link && errno != EXDEV) || !CopyRecordFile(source, target))
         return false;
     SyncFolderOf(to);
     if (unlink(from.c_str()) == 0)

@@ -14,7 +14,8 @@ void EnterRecordFolder(const wxString& folder);
 // byte-identical; otherwise nothing is left.
 bool CopyRecordFile(const wxString& source, const wxString& target);
 // Renames source to target, never over an existing file. Only across file
-// systems is it a CopyRecordFile and a removal of source; when source cannot
+// systems, or when source is a symbolic link, is it a CopyRecordFile and a
+// removal of source (the link, never the file it names); when source cannot
 // be removed, the copy is. A move that fails leaves source in place and
 // nothing new beside target.
 bool MoveRecordFile(const wxString& source, const wxString& target);

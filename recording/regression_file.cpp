@@ -20,6 +20,10 @@ constexpr char kValueEnd = '\r';
 // Far more than a full table of numbers takes.
 constexpr wxFileOffset kLeyFileMostBytes = 64 * 1024 * 1024;
 constexpr std::size_t kLeyReadChunkBytes = 1 << 16;
+// A value is measured in characters, since a save writes each as UTF-8 (up
+// to four bytes) whatever bytes it was read from; a value of more bytes than
+// this cannot be short enough.
+constexpr std::size_t kLongestLeyValueBytes = 4 * kLongestLeyValue;
 constexpr int kGroupChannels = 3;
 // The second group counts only in a record of more than six channels.
 constexpr int kSecondGroupNeeds = 7;
@@ -39,10 +43,10 @@ wxString CellFromBytes(const std::string& bytes)
 }
 
 // Reads a file's bytes as far as they may be a table of ours: it is not
-// one when it holds more blasts than the table does, or a value longer than
-// any number. Refused at the first such byte, so that a file of one long
-// value is neither read whole nor left to keep the grid measuring one cell
-// for minutes.
+// one when it holds more blasts than the table does, or a value of more
+// bytes than the longest value can take. Refused at the first such byte, so
+// that a file of one long value is neither read whole nor left to keep the
+// grid measuring one cell for minutes.
 bool ReadTableBytes(wxFile& file, std::string& bytes)
 {
     constexpr std::size_t kMostValues = static_cast<std::size_t>(kRegressionCapacity) * kRegressionValues;
@@ -59,7 +63,7 @@ bool ReadTableBytes(wxFile& file, std::string& bytes)
             if (chunk[i] == kValueEnd) {
                 valueLength = 0;
                 ++ends;
-            } else if (++valueLength > kLongestLeyValue) {
+            } else if (++valueLength > kLongestLeyValueBytes) {
                 return false;
             }
         }
@@ -181,6 +185,10 @@ bool ReadLeyFile(const wxString& path, LeyTable& rows)
     if (!ReadTableBytes(file, bytes))
         return false;
     const LeyTable read = ParseLeyFile(bytes);
+    for (const LeyRow& row : read)
+        for (const wxString& cell : row)
+            if (cell.length() > kLongestLeyValue)
+                return false;
     rows.insert(rows.end(), read.begin(), read.end());
     return true;
 }

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-// The longest value a ".ley" file may hold: the longest number a cell can
-// show, any double with a sign, two decimals and its point. A file with a
-// longer value is not a table.
+// The longest value a ".ley" file may hold, in characters: the longest
+// number a cell can show, any double with a sign, two decimals and its
+// point. A file with a longer value is not a table.
 constexpr std::size_t kLongestLeyValue = 1 + (std::numeric_limits<double>::max_exponent10 + 1) + 3;
 
 using LeyRow = std::array<wxString, kRegressionValues>;
@@ -36,8 +36,8 @@ LeyTable ParseLeyFile(const std::string& bytes);
 // is complete. False, with path untouched, when that fails.
 bool WriteLeyFile(const wxString& path, const LeyTable& rows);
 // False when the file cannot be opened or read, holds more blasts than the
-// table does (or is larger than any such table) or a value longer than
-// kLongestLeyValue; rows are then untouched.
+// table does (or is larger than any such table) or a value of more than
+// kLongestLeyValue characters; rows are then untouched.
 bool ReadLeyFile(const wxString& path, LeyTable& rows);
 
 // The rows of the regression table a record loaded header-only gives, from

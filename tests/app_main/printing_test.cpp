@@ -22,6 +22,7 @@
 #include <sstream>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace app_test;
@@ -447,22 +448,40 @@ TEST_F(LoggerTest, ASparseGigabyteShowsSubstitutesAndSaysSo)
 }
 
 // A log that is not there or is no plain file gets the same report as a
-// table of blasts that cannot be opened.
+// table of blasts that cannot be opened, and the view shows no text of a
+// log read before, neither under the report nor after it.
 TEST_F(LoggerTest, ALogThatCannotBeOpenedIsReported)
 {
     ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(folder_.File("folder.log"))));
+    ASSERT_EQ(::mkfifo(folder_.File("fifo.log").c_str(), 0644), 0);
+    std::ofstream(folder_.File("earlier.log")) << "08:00 earlier log\n";
     RestartProgram();
-    for (const char* name : {"missing.log", "folder.log"}) {
+    std::vector<wxString> told;
+    wxString shownUnderReport;
+    BrowserPrompts prompts;
+    prompts.tell = [&](wxWindow*, const wxString& message, const wxString& caption) {
+        told.push_back(message + "|" + caption);
+        if (wxTextCtrl* text = ShownLog())
+            shownUnderReport = text->GetValue();
+    };
+    Frame().SetBrowserPrompts(prompts);
+    for (const char* name : {"missing.log", "folder.log", "fifo.log"}) {
+        EXPECT_TRUE(Show("earlier.log").Contains("earlier log")) << name;
+        Choose(1021);
         WillChoose(name);
-        ModalAnswers answers;
+        told.clear();
+        shownUnderReport = "(no report)";
         Choose(1023);
         Pump(50);
-        ASSERT_EQ(answers.messages.size(), 1u) << name;
-        EXPECT_EQ(answers.messages[0].text, wxString("Error: ") + name);
-        EXPECT_EQ(answers.messages[0].caption, "Warning");
+        ASSERT_EQ(told.size(), 1u) << name;
+        EXPECT_EQ(told[0], wxString("Error: ") + name + "|Warning");
+        EXPECT_EQ(shownUnderReport, "") << name;
+        ASSERT_NE(ShownLog(), nullptr) << name;
+        EXPECT_EQ(ShownLog()->GetValue(), "") << name;
         EXPECT_TRUE(ToolEnabled(1021)) << name;
         Choose(1021);
     }
+    Frame().SetBrowserPrompts(StandardBrowserPrompts());
 }
 
 }  // namespace

@@ -451,10 +451,22 @@ TEST(Settings, OnlyTheFirstArgumentNamesTheRecord)
     }
 }
 
-// Settings take a few KiB. A file far larger, or one that is not a plain
-// file, is not read: the program starts on its defaults (the language by
-// the system's), says so, and leaves the file as it was at exit.
-TEST(Settings, AFileTooLargeOrNotPlainIsNeitherReadNorWrittenOver)
+// Text as UTF-16 (little end first) after its byte-order mark.
+std::string Utf16(const std::string& ascii)
+{
+    std::string bytes = "\xff\xfe";
+    for (const char c : ascii) {
+        bytes += c;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+// Settings take a few KiB. A file far larger, one that is not a plain file,
+// or one the toolkit's store would not read whole, is not read: the program
+// starts on its defaults (the language by the system's), says so, and
+// leaves the file as it was at exit.
+TEST(Settings, AFileTooLargeNotPlainOrNotReadWholeIsNeitherReadNorWrittenOver)
 {
     EnglishAfterwards english;
     const std::string path = SettingsPath();
@@ -463,7 +475,22 @@ TEST(Settings, AFileTooLargeOrNotPlainIsNeitherReadNorWrittenOver)
         std::function<void()> make;
         bool read;
     };
+    const auto holding = [&path](const std::string& bytes) {
+        return [&path, bytes] { std::ofstream(path, std::ios::binary) << bytes; };
+    };
+    const std::string whole = SettingsText(0);
+    const std::string utf16 = Utf16(whole);
     const Case cases[] = {
+        {"UTF-16 text after its byte-order mark", holding(utf16), true},
+        {"UTF-8 text after its byte-order mark", holding("\xef\xbb\xbf" + whole), true},
+        {"a Latin-1 letter in a comment", holding(whole + "# caf\xe9\n"), true},
+        {"UTF-16 text cut by one byte", holding(utf16.substr(0, utf16.size() - 1)), false},
+        {"a NUL inside a value",
+         holding(std::string("[Config_General]\nLanguage=5") + '\0' + "junk\nDateFormat=0\n[Misc]\nLastSN=2850\n"),
+         false},
+        {"a group line without its ]", holding("[Config_General\nLanguage=5\n[Misc]\nLastSN=2850\n"), false},
+        {"a key twice", holding(whole + "LastSN=2851\n"), false},
+        {"a group twice", holding(whole + "[Config_General]\nDateFormat=1\n"), false},
         {"settings padded to the largest size",
          [&] { std::ofstream(path, std::ios::binary) << SettingsText(kLargestSettingsFile); }, true},
         {"settings padded one byte past it",
@@ -508,6 +535,39 @@ TEST(Settings, AFileTooLargeOrNotPlainIsNeitherReadNorWrittenOver)
         std::remove(path.c_str());
         StartProgram();
     }
+    RestartProgram();
+}
+
+// A file read at the largest size grows as the exit adds the settings it
+// lacked: the save is then not made, and the next start reads the file as
+// it was. A save of settings that fit is made as ever.
+TEST(Settings, TheExitSaveNeverWritesWhatTheNextStartRefuses)
+{
+    EnglishAfterwards english;
+    const std::string path = SettingsPath();
+    for (const std::size_t size : {std::size_t(kLargestSettingsFile), std::size_t(0)}) {
+        StopProgram();
+        std::ofstream(path, std::ios::binary) << SettingsText(size);
+        const std::string old = SettingsFileBytes(path);
+        {
+            ModalAnswers answers;
+            StartProgram();
+            EXPECT_TRUE(answers.messages.empty()) << size;
+            EXPECT_EQ(m_LastSerialNum, 2850) << size;
+        }
+        m_LastSerialNum = 2901;
+        StopProgram();
+        EXPECT_LE(SettingsFileBytes(path).size(), std::size_t(kLargestSettingsFile)) << size;
+        EXPECT_EQ(SettingsFileBytes(path) == old, size > 0) << size;
+        {
+            ModalAnswers answers;
+            StartProgram();
+            EXPECT_TRUE(answers.messages.empty()) << size;
+            EXPECT_EQ(m_LastSerialNum, size > 0 ? 2850 : 2901) << size;
+        }
+    }
+    StopProgram();
+    std::remove(path.c_str());
     RestartProgram();
 }
 

@@ -151,6 +151,22 @@ protected:
         struct stat y;
         return stat(a.c_str(), &x) == 0 && stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev;
     }
+    // The record 0000002A.sis has left folder from and is in folder to
+    // alone, holding bytes.
+    static void ExpectMoved(const fs::path& from, const fs::path& to, const std::string& bytes)
+    {
+        EXPECT_EQ(Names(from), std::set<std::string>{});
+        EXPECT_EQ(Names(to), std::set<std::string>{"0000002A.sis"});
+        EXPECT_EQ(Bytes(to / "0000002A.sis"), bytes);
+    }
+    // True, and said, when a case across file systems cannot run here.
+    bool NoSecondFileSystem(const char* what) const
+    {
+        if (!other_.empty() && !OnOneFileSystem(other_, root_))
+            return false;
+        std::cout << "[ SKIPPED  ] " << what << ": no second file system at /dev/shm\n";
+        return true;
+    }
     static std::set<std::string> Names(const fs::path& folder)
     {
         std::set<std::string> names;
@@ -210,10 +226,8 @@ TEST_F(RecordMoves, FailedMoveLeavesTheSourceAndNothingNew)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string tag = std::to_string(n++);
-        if (c.acrossFileSystems && (other_.empty() || OnOneFileSystem(other_, root_))) {
-            std::cout << "[ SKIPPED  ] " << c.what << ": no second file system at /dev/shm\n";
+        if (c.acrossFileSystems && NoSecondFileSystem(c.what))
             continue;
-        }
         const fs::path from = Folder((c.acrossFileSystems ? other_ : root_) / ("from" + tag), true);
         const fs::path to = Folder(root_ / ("to" + tag), true);
         Record(from / "0000002A.sis", bytes);
@@ -227,9 +241,7 @@ TEST_F(RecordMoves, FailedMoveLeavesTheSourceAndNothingNew)
         ASSERT_GE(answer, 0);
         EXPECT_EQ(answer == 1, c.moved);
         if (c.moved) {
-            EXPECT_EQ(Names(from), std::set<std::string>{});
-            EXPECT_EQ(Names(to), std::set<std::string>{"0000002A.sis"});
-            EXPECT_EQ(Bytes(to / "0000002A.sis"), bytes);
+            ExpectMoved(from, to, bytes);
             EXPECT_EQ(Mode(to / "0000002A.sis"), 0600u);   // as a rename keeps it
         } else {
             EXPECT_EQ(Names(from), std::set<std::string>{"0000002A.sis"});
@@ -238,6 +250,58 @@ TEST_F(RecordMoves, FailedMoveLeavesTheSourceAndNothingNew)
             if (c.alreadyThere != nullptr) {
                 EXPECT_EQ(Bytes(to / "0000002A.sis"), c.alreadyThere);
             }
+        }
+    }
+}
+
+// A record that is a symbolic link moves as the bytes it names: the moved
+// record reads at its new place whatever the link's target was relative
+// to, and the file the link names is neither changed nor removed.
+TEST_F(RecordMoves, AMovedLinkReadsAtItsNewPlaceAndItsFileStays)
+{
+    const std::string bytes(70000, '\x3c');
+    const struct {
+        const char* what;
+        bool acrossFileSystems;
+        bool absolute;       // the link's target
+        bool fileThere;      // the file it names
+        bool moved;
+    } cases[] = {
+        {"relative link", false, false, true, true},
+        {"absolute link", false, true, true, true},
+        {"link from another file system", true, true, true, true},
+        {"link naming nothing", false, false, false, false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string tag = std::to_string(n++);
+        if (c.acrossFileSystems && NoSecondFileSystem(c.what))
+            continue;
+        const fs::path store = Folder(root_ / ("store" + tag), true);
+        const fs::path src = Folder((c.acrossFileSystems ? other_ : root_) / ("src" + tag), true);
+        const fs::path dst = Folder(root_ / ("dst" + tag), true);
+        const fs::path deeper = Folder(dst / "deeper", true);
+        if (c.fileThere)
+            Record(store / "0000002A.sis", bytes);
+        const fs::path target = c.absolute ? store / "0000002A.sis"
+                                           : fs::path("../store" + tag) / "0000002A.sis";
+        fs::create_symlink(target, src / "0000002A.sis");
+
+        const int answer = MoveAsOrdinaryUser(src / "0000002A.sis", deeper / "0000002A.sis");
+        ASSERT_NE(answer, 100) << "could not become an ordinary user";
+        ASSERT_GE(answer, 0);
+        EXPECT_EQ(answer == 1, c.moved);
+        if (c.moved) {
+            ExpectMoved(src, deeper, bytes);
+        } else {
+            EXPECT_TRUE(fs::is_symlink(src / "0000002A.sis"));
+            EXPECT_EQ(Names(deeper), std::set<std::string>{});
+        }
+        if (c.fileThere) {
+            EXPECT_EQ(Names(store), std::set<std::string>{"0000002A.sis"});
+            EXPECT_FALSE(fs::is_symlink(store / "0000002A.sis"));
+            EXPECT_EQ(Bytes(store / "0000002A.sis"), bytes);
         }
     }
 }

@@ -32,6 +32,14 @@ void WriteBytes(const std::string& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+std::string Repeated(const std::string& piece, std::size_t times)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i < times; ++i)
+        bytes += piece;
+    return bytes;
+}
+
 TEST(RegressionTableTest, EveryEntryKeepsItsEightValuesApart)
 {
     AnalysisGlobalsGuard guard;
@@ -208,6 +216,12 @@ TEST_F(LeyFileOnDiskTest, FileWithAValueLongerThanAnyNumberIsRefused)
         {"one byte more, in the middle", kExampleBytes + "1\r" + tooLong + "\r3\r", false},
         {"one byte more, last, without its carriage return", kExampleBytes + tooLong, false},
         {"4 MiB of one digit", std::string(4u << 20, '7'), false},
+        // The limit counts characters, as a save writes them.
+        {"the longest value in two-byte characters", Repeated("\xc3\xa9", kLongestLeyValue) + "\r" + kExampleBytes, true},
+        {"the longest value in four-byte characters", kExampleBytes + Repeated("\xf0\x9f\x99\x82", kLongestLeyValue), true},
+        {"one two-byte character more", Repeated("\xc3\xa9", kLongestLeyValue + 1) + "\r" + kExampleBytes, false},
+        {"one four-byte character more", kExampleBytes + Repeated("\xf0\x9f\x99\x82", kLongestLeyValue + 1), false},
+        {"one Latin-1 letter more", Repeated("\xe9", kLongestLeyValue + 1) + "\r" + kExampleBytes, false},
     };
     const std::string path = (folder_ / "long.ley").string();
     for (const auto& c : cases) {
@@ -236,6 +250,30 @@ TEST_F(LeyFileOnDiskTest, TheWidestNumberACellShowsSavesAndOpensAgain)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], widest);
     EXPECT_EQ(rows[1], kExampleBlast);
+}
+
+// A value opens as UTF-8, or byte for byte where it is not UTF-8; either
+// way the save writes it as UTF-8, which must open again as the same text.
+TEST_F(LeyFileOnDiskTest, WhatOpensSavesAndOpensAgain)
+{
+    const struct {
+        const char* what;
+        std::string value;
+    } cases[] = {
+        {"the longest value of Latin-1 letters", Repeated("\xe9", kLongestLeyValue)},
+        {"the longest value of three-byte characters", Repeated("\xe2\x82\xac", kLongestLeyValue)},
+        {"Latin-1 and ASCII", "12.5 m \xb1 0.1 \xb5m/s"},
+    };
+    const std::string path = (folder_ / "again.ley").string();
+    for (const auto& c : cases) {
+        WriteBytes(path, "1\r2\r3\r4\r5\r6\r7\r" + c.value + "\r");
+        LeyTable opened;
+        ASSERT_TRUE(ReadLeyFile(wxString::FromUTF8(path), opened)) << c.what;
+        ASSERT_TRUE(WriteLeyFile(wxString::FromUTF8(path), opened)) << c.what;
+        LeyTable again;
+        ASSERT_TRUE(ReadLeyFile(wxString::FromUTF8(path), again)) << c.what;
+        EXPECT_EQ(again, opened) << c.what;
+    }
 }
 
 // Import: each test folder is the current directory.
