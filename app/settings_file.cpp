@@ -117,17 +117,12 @@ FileFound LookAt(const wxString& path)
     const int fd = OpenRegularFile(path, &size);
     if (fd < 0)
         return FileFound::Refused;
-    std::string bytes;
-    if (size <= kLargestSettingsFile) {
-        bytes.resize(static_cast<std::size_t>(size));
-        // A file that shrinks meanwhile reads short and is refused.
-        if (ReadUpToAt(fd, 0, bytes.data(), bytes.size()) != bytes.size())
-            size = kLargestSettingsFile + 1;
-    }
+    const bool small = size <= kLargestSettingsFile;
+    std::string bytes(small ? static_cast<std::size_t>(size) : 0, '\0');
+    // A file that shrinks meanwhile reads short and is refused.
+    const bool whole = small && ReadUpToAt(fd, 0, bytes.data(), bytes.size()) == bytes.size();
     ::close(fd);
-    if (size > kLargestSettingsFile || !SettingsTextReadsCleanly(bytes))
-        return FileFound::Refused;
-    return FileFound::Readable;
+    return whole && SettingsTextReadsCleanly(bytes) ? FileFound::Readable : FileFound::Refused;
 }
 
 // The toolkit's file store, which reads the file only when it may and never

@@ -4,6 +4,7 @@
 #include "recording/functions.h"
 #include "state/globals.h"
 #include "tests/recording/reader_fixture.h"
+#include "tests/support/ordinary_user.h"
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
@@ -17,9 +18,7 @@
 #include <string>
 #include <vector>
 
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -102,8 +101,6 @@ TEST_F(RecordFiles, MoveRemovesTheSourceOnlyAfterACompleteCopy)
 // on another one (a tmpfs), where a move is a copy and a removal.
 class RecordMoves : public RecordFiles {
 protected:
-    static constexpr uid_t kOrdinaryUser = 65534;
-
     void SetUp() override
     {
         RecordFiles::SetUp();
@@ -130,9 +127,7 @@ protected:
     {
         fs::create_directory(path);
         made_.push_back(path);
-        if (geteuid() == 0) {
-            EXPECT_EQ(chown(path.c_str(), kOrdinaryUser, kOrdinaryUser), 0);
-        }
+        EXPECT_TRUE(test_support::GiveToOrdinaryUser(path.string()));
         EXPECT_EQ(chmod(path.c_str(), writable ? 0755 : 0555), 0);
         return path;
     }
@@ -140,9 +135,7 @@ protected:
     static void Record(const fs::path& path, const std::string& bytes)
     {
         std::ofstream(path, std::ios::binary) << bytes;
-        if (geteuid() == 0) {
-            EXPECT_EQ(chown(path.c_str(), kOrdinaryUser, kOrdinaryUser), 0);
-        }
+        EXPECT_TRUE(test_support::GiveToOrdinaryUser(path.string()));
         EXPECT_EQ(chmod(path.c_str(), 0600), 0);
     }
     static bool OnOneFileSystem(const fs::path& a, const fs::path& b)
@@ -184,21 +177,12 @@ protected:
         struct stat info;
         return stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
     }
-    // 1 moved, 0 refused, 100 the child could not become the ordinary user.
+    // 1 moved, 0 refused, -1 the child could not become the ordinary user.
     static int MoveAsOrdinaryUser(const fs::path& from, const fs::path& to)
     {
-        const bool root = geteuid() == 0;
-        const pid_t child = fork();
-        if (child == 0) {
-            if (root && (setgroups(0, nullptr) != 0 || setgid(kOrdinaryUser) != 0 ||
-                         setuid(kOrdinaryUser) != 0))
-                _exit(100);
-            _exit(MoveRecordFile(wxString::FromUTF8(from.string()), wxString::FromUTF8(to.string())) ? 1 : 0);
-        }
-        int status = 0;
-        if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
-            return -1;
-        return WEXITSTATUS(status);
+        return test_support::RunAsOrdinaryUser([&] {
+            return MoveRecordFile(wxString::FromUTF8(from.string()), wxString::FromUTF8(to.string())) ? 1 : 0;
+        });
     }
 
     fs::path other_;
@@ -237,8 +221,7 @@ TEST_F(RecordMoves, FailedMoveLeavesTheSourceAndNothingNew)
         const std::set<std::string> before = Names(to);
 
         const int answer = MoveAsOrdinaryUser(from / "0000002A.sis", to / "0000002A.sis");
-        ASSERT_NE(answer, 100) << "could not become an ordinary user";
-        ASSERT_GE(answer, 0);
+        ASSERT_GE(answer, 0) << "could not become an ordinary user";
         EXPECT_EQ(answer == 1, c.moved);
         if (c.moved) {
             ExpectMoved(from, to, bytes);
@@ -289,8 +272,7 @@ TEST_F(RecordMoves, AMovedLinkReadsAtItsNewPlaceAndItsFileStays)
         fs::create_symlink(target, src / "0000002A.sis");
 
         const int answer = MoveAsOrdinaryUser(src / "0000002A.sis", deeper / "0000002A.sis");
-        ASSERT_NE(answer, 100) << "could not become an ordinary user";
-        ASSERT_GE(answer, 0);
+        ASSERT_GE(answer, 0) << "could not become an ordinary user";
         EXPECT_EQ(answer == 1, c.moved);
         if (c.moved) {
             ExpectMoved(src, deeper, bytes);
