@@ -17,6 +17,7 @@
 namespace {
 
 constexpr char kValueEnd = '\r';
+constexpr char kLineFeed = '\n';
 // Far more than a full table of numbers takes.
 constexpr wxFileOffset kLeyFileMostBytes = 64 * 1024 * 1024;
 constexpr std::size_t kLeyReadChunkBytes = 1 << 16;
@@ -32,6 +33,25 @@ constexpr int kSecondGroupNeeds = 7;
 constexpr double kLowestChargeOrDistance = 0.01, kHighestChargeOrDistance = 30000.0;
 constexpr double kLowestVelocity = 0.001, kHighestVelocity = 500.0;
 constexpr double kLowestFrequency = 0.01, kHighestFrequency = 512.0;
+
+// What each byte of a ".ley" file is to the values. A save ends each value
+// with CR; a text editor here saves the same file with LF, one on Windows
+// with CR LF, which ends one value, not two.
+class LeyValueEnds {
+public:
+    enum Kind { kPartOfValue, kEndOfValue, kRestOfEnd };
+    Kind Classify(char byte)
+    {
+        const bool lineFeedAfterReturn = byte == kLineFeed && afterReturn_;
+        afterReturn_ = byte == kValueEnd;
+        if (lineFeedAfterReturn)
+            return kRestOfEnd;
+        return byte == kValueEnd || byte == kLineFeed ? kEndOfValue : kPartOfValue;
+    }
+
+private:
+    bool afterReturn_ = false;
+};
 
 wxString CellFromBytes(const std::string& bytes)
 {
@@ -51,7 +71,8 @@ bool ReadTableBytes(wxFile& file, std::string& bytes)
 {
     constexpr std::size_t kMostValues = static_cast<std::size_t>(kRegressionCapacity) * kRegressionValues;
     std::vector<char> chunk(kLeyReadChunkBytes);
-    std::size_t ends = 0;          // carriage returns so far
+    LeyValueEnds classify;         // a CR LF may span two chunks
+    std::size_t ends = 0;          // values ended so far
     std::size_t valueLength = 0;   // bytes of the value being read
     for (;;) {
         const ssize_t got = file.Read(chunk.data(), chunk.size());
@@ -60,18 +81,24 @@ bool ReadTableBytes(wxFile& file, std::string& bytes)
         if (got == 0)
             break;
         for (ssize_t i = 0; i < got; ++i) {
-            if (chunk[i] == kValueEnd) {
+            switch (classify.Classify(chunk[i])) {
+            case LeyValueEnds::kEndOfValue:
                 valueLength = 0;
                 ++ends;
-            } else if (++valueLength > kLongestLeyValueBytes) {
-                return false;
+                break;
+            case LeyValueEnds::kPartOfValue:
+                if (++valueLength > kLongestLeyValueBytes)
+                    return false;
+                break;
+            case LeyValueEnds::kRestOfEnd:
+                break;
             }
         }
         bytes.append(chunk.data(), static_cast<std::size_t>(got));
         if (ends > kMostValues || bytes.size() > static_cast<std::size_t>(kLeyFileMostBytes))
             return false;
     }
-    // A last value without its carriage return is read up to the end.
+    // A last value without its end is read up to the end of the file.
     return ends + (valueLength > 0 ? 1 : 0) <= kMostValues;
 }
 
@@ -147,16 +174,33 @@ std::string LeyFileBytes(const LeyTable& rows)
 LeyTable ParseLeyFile(const std::string& bytes)
 {
     LeyTable rows;
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        LeyRow row;
-        for (int c = 0; c < kRegressionValues && at < bytes.size(); ++c) {
-            std::size_t end = bytes.find(kValueEnd, at);
-            if (end == std::string::npos)
-                end = bytes.size();
-            row[c] = CellFromBytes(bytes.substr(at, end - at));
-            at = end + 1;
+    LeyValueEnds classify;
+    LeyRow row;
+    int column = 0;
+    bool rowBegun = false;
+    std::string value;
+    for (const char byte : bytes) {
+        const LeyValueEnds::Kind kind = classify.Classify(byte);
+        if (kind == LeyValueEnds::kRestOfEnd)
+            continue;
+        rowBegun = true;
+        if (kind == LeyValueEnds::kPartOfValue) {
+            value += byte;
+            continue;
         }
+        row[column] = CellFromBytes(value);
+        value.clear();
+        if (++column == kRegressionValues) {
+            rows.push_back(row);
+            row = LeyRow();
+            column = 0;
+            rowBegun = false;
+        }
+    }
+    // A file that ends inside a row: its last value runs to the end, the
+    // cells after it stay empty.
+    if (rowBegun) {
+        row[column] = CellFromBytes(value);
         rows.push_back(row);
     }
     return rows;

@@ -4,7 +4,8 @@
 //
 // A ".ley" file is the grid's cell texts row by row, eight per blast in the
 // order of the regression table, each followed by one carriage return; no
-// header, no line feeds.
+// header, no line feeds. A file saved again by a text editor, with LF or
+// CR LF line ends, reads as the same table.
 #pragma once
 
 #include "recording/regression_table.h"
@@ -27,9 +28,9 @@ using LeyTable = std::vector<LeyRow>;
 
 // The bytes of a ".ley" file: each cell in UTF-8, "0" for an empty one.
 std::string LeyFileBytes(const LeyTable& rows);
-// The rows a ".ley" file's bytes hold: every byte but a carriage return
-// belongs to the current value; a carriage return or the end of the bytes
-// ends it. A file that ends inside a row gives a last row with empty cells.
+// The rows a ".ley" file's bytes hold: a value ends at CR, at LF, at CR LF
+// (one end) or at the end of the bytes; every other byte belongs to it. A
+// file that ends inside a row gives a last row with empty cells.
 LeyTable ParseLeyFile(const std::string& bytes);
 
 // Writes the file through a temporary one that replaces path only once it

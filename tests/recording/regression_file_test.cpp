@@ -112,8 +112,19 @@ TEST(LeyFileTest, SavedBytesAreTheCellTextsEachEndedByACarriageReturn)
     EXPECT_EQ(LeyFileBytes({withEmpty}), "7 kg\r100.00\r2.31\r1.80\r0.95\r25\r0\r18\r");
 }
 
-TEST(LeyFileTest, ReadingSplitsValuesAtCarriageReturns)
+// The bytes with each carriage return turned into ends.
+std::string WithEnds(const std::string& bytes, const std::string& end)
 {
+    std::string changed;
+    for (const char byte : bytes)
+        changed += byte == '\r' ? end : std::string(1, byte);
+    return changed;
+}
+
+TEST(LeyFileTest, ReadingSplitsValuesAtCarriageReturnsAndLineFeeds)
+{
+    const std::string twoBlasts = kExampleBytes + "1\r2\r3\r4\r5\r6\r7\r8\r";
+    const LeyTable twoRows = {kExampleBlast, {"1", "2", "3", "4", "5", "6", "7", "8"}};
     const struct {
         const char* what;
         std::string bytes;
@@ -127,14 +138,17 @@ TEST(LeyFileTest, ReadingSplitsValuesAtCarriageReturns)
           {"9", "10", "11", "12", "13", "14", "15", "16"},
           {"17", "18", "19", "20", "", "", "", ""}}},
         {"an empty value", "1\r\r3\r", {{"1", "", "3", "", "", "", "", ""}}},
-        {"line feeds after the carriage returns", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n",
-         {{"1", "\n2", "\n3", "\n4", "\n5", "\n6", "\n7", "\n8"}, {"\n", "", "", "", "", "", "", ""}}},
         {"an empty file", "", {}},
+        // As a text editor saves the file again, here and on Windows.
+        {"line feeds", WithEnds(twoBlasts, "\n"), twoRows},
+        {"CR LF", WithEnds(twoBlasts, "\r\n"), twoRows},
+        {"ends of all three kinds", "1\n2\r\n3\r4\r\n5\n6\r7\n8\r\n", {{"1", "2", "3", "4", "5", "6", "7", "8"}}},
+        {"CR LF ends, the last missing", "1\r\n2\r\n3", {{"1", "2", "3", "", "", "", "", ""}}},
+        // Only a line feed right after a carriage return is part of its end.
+        {"empty values between line feeds", "1\n\n3\r\r\n\n7\n\r", {{"1", "", "3", "", "", "7", "", ""}}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseLeyFile(c.bytes), c.rows) << c.what;
-    // A line feed is white space to the number reading.
-    EXPECT_DOUBLE_EQ(LeadingNumber(ParseLeyFile("1\r\n2.5\r")[0][1]), 2.5);
 }
 
 class LeyFileOnDiskTest : public ReaderTest {};
@@ -199,6 +213,19 @@ TEST_F(LeyFileOnDiskTest, FileOfMoreBlastsThanTheTableHoldsIsRefused)
     WriteBytes(over, std::string(static_cast<std::size_t>(kRegressionCapacity) * kRegressionValues, '\r') + "5");
     EXPECT_FALSE(ReadLeyFile(over, untouched));
     EXPECT_EQ(untouched.size(), 1u);
+
+    // Values ended by CR LF count once, wherever a read splits the pair.
+    const std::string fullValues = Repeated("0\r", static_cast<std::size_t>(kRegressionCapacity) * kRegressionValues);
+    WriteBytes(full, WithEnds(fullValues, "\r\n"));
+    rows.clear();
+    ASSERT_TRUE(ReadLeyFile(full, rows));
+    EXPECT_EQ(rows.size(), static_cast<std::size_t>(kRegressionCapacity));
+    EXPECT_EQ(rows.back()[kRegressionValues - 1], "0");
+    for (const std::string end : {"\n", "\r\n"}) {
+        WriteBytes(over, WithEnds(fullValues + "0\r", end));
+        EXPECT_FALSE(ReadLeyFile(over, untouched)) << int(end.front());
+        EXPECT_EQ(untouched.size(), 1u);
+    }
 }
 
 TEST_F(LeyFileOnDiskTest, FileWithAValueLongerThanAnyNumberIsRefused)
@@ -231,6 +258,29 @@ TEST_F(LeyFileOnDiskTest, FileWithAValueLongerThanAnyNumberIsRefused)
         const std::size_t expected = c.read ? 3 : 1;
         EXPECT_EQ(rows.size(), expected) << c.what;
         EXPECT_EQ(rows[0], kExampleBlast) << c.what;
+    }
+}
+
+// A saved table edited and saved again in a text editor opens as it was
+// saved: its values are never run together into one too long to read.
+TEST_F(LeyFileOnDiskTest, ATableSavedAgainWithLineFeedsOpensAsSaved)
+{
+    // Long enough that, read as one value, it passes the longest in any
+    // character width.
+    LeyTable saved;
+    while (LeyFileBytes(saved).size() <= kLongestLeyValue * 4) {
+        LeyRow row = kExampleBlast;
+        row[REG_CHARGE] = RegressionCellText(REG_CHARGE, 10.0 + static_cast<double>(saved.size()));
+        saved.push_back(row);
+    }
+    const std::string path = (folder_ / "edited.ley").string();
+    ASSERT_TRUE(WriteLeyFile(wxString::FromUTF8(path), saved));
+    const std::string bytes = FileBytes(path);
+    for (const std::string end : {"\r", "\n", "\r\n"}) {
+        WriteBytes(path, WithEnds(bytes, end));
+        LeyTable opened;
+        EXPECT_TRUE(ReadLeyFile(wxString::FromUTF8(path), opened)) << int(end.back());
+        EXPECT_EQ(opened, saved) << int(end.back());
     }
 }
 
