@@ -177,13 +177,11 @@ LeyTable ParseLeyFile(const std::string& bytes)
     LeyValueEnds classify;
     LeyRow row;
     int column = 0;
-    bool rowBegun = false;
     std::string value;
     for (const char byte : bytes) {
         const LeyValueEnds::Kind kind = classify.Classify(byte);
         if (kind == LeyValueEnds::kRestOfEnd)
             continue;
-        rowBegun = true;
         if (kind == LeyValueEnds::kPartOfValue) {
             value += byte;
             continue;
@@ -194,12 +192,11 @@ LeyTable ParseLeyFile(const std::string& bytes)
             rows.push_back(row);
             row = LeyRow();
             column = 0;
-            rowBegun = false;
         }
     }
     // A file that ends inside a row: its last value runs to the end, the
     // cells after it stay empty.
-    if (rowBegun) {
+    if (column > 0 || !value.empty()) {
         row[column] = CellFromBytes(value);
         rows.push_back(row);
     }
